@@ -1,0 +1,10 @@
+# SPDX-License-Identifier: MIT
+# One place for the language standard and the warnings every Quellory target builds with.
+add_library(quellory_options INTERFACE)
+target_compile_features(quellory_options INTERFACE cxx_std_20)
+target_compile_options(quellory_options INTERFACE
+    $<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>:
+        -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual
+        -Wnon-virtual-dtor -Wcast-qual>
+    $<$<AND:$<BOOL:${QUELLORY_WERROR}>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>:-Werror>)
+set(CMAKE_CXX_EXTENSIONS OFF)

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// POSIX and Windows implementations of the profile core's file opening.
+#include "core/native_file.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quellory::detail {
+
+#ifdef _WIN32
+
+namespace {
+
+FilePtr OpenExisting(const std::filesystem::path& path, const wchar_t* mode) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
+    // Other programs may read the file meanwhile but not change it.
+    return FilePtr(_wfsopen(path.c_str(), mode, _SH_DENYWR));
+}
+
+} // namespace
+
+FilePtr OpenForReading(const std::filesystem::path& path) {
+    return OpenExisting(path, L"rb");
+}
+
+FilePtr OpenForUpdate(const std::filesystem::path& path) {
+    return OpenExisting(path, L"r+b");
+}
+
+FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perms permissions) {
+    const bool readOnly =
+        (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+    int fd = -1;
+    if (_wsopen_s(&fd, path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYWR,
+                  readOnly ? _S_IREAD : (_S_IREAD | _S_IWRITE)) != 0)
+        return nullptr;
+    std::FILE* file = _fdopen(fd, "r+b");
+    if (file == nullptr)
+        _close(fd);
+    return FilePtr(file);
+}
+
+void Truncate(std::FILE* file, long size) {
+    std::fflush(file);
+    _chsize_s(_fileno(file), size);
+}
+
+bool FlushAndClose(FilePtr file) {
+    const bool flushed = std::fflush(file.get()) == 0 && _commit(_fileno(file.get())) == 0;
+    return std::fclose(file.release()) == 0 && flushed;
+}
+
+#else
+
+namespace {
+
+// O_NONBLOCK keeps the open of a pipe or device from hanging before the type check
+// refuses it; it has no effect on a regular file.
+FilePtr OpenExisting(const std::filesystem::path& path, int flags, const char* mode) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, mode);
+    if (file == nullptr)
+        ::close(fd);
+    return FilePtr(file);
+}
+
+} // namespace
+
+FilePtr OpenForReading(const std::filesystem::path& path) {
+    return OpenExisting(path, O_RDONLY, "rb");
+}
+
+FilePtr OpenForUpdate(const std::filesystem::path& path) {
+    return OpenExisting(path, O_RDWR, "r+b");
+}
+
+FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perms permissions) {
+    const auto mode = static_cast<mode_t>(permissions & std::filesystem::perms::mask);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return nullptr;
+    // The umask may have taken bits away; the new file gets exactly the bits asked for.
+    std::FILE* file = ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "r+b") : nullptr;
+    if (file == nullptr) {
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+    return FilePtr(file);
+}
+
+void Truncate(std::FILE* file, long size) {
+    std::fflush(file);
+    static_cast<void>(::ftruncate(::fileno(file), size));
+}
+
+bool FlushAndClose(FilePtr file) {
+    const bool flushed = std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+    return std::fclose(file.release()) == 0 && flushed;
+}
+
+#endif
+
+} // namespace quellory::detail

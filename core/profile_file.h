@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Reading and patching the two fields Quellory knows in an LFS player profile (.ply): the
+// driver style at offset 12 and the number plate at offsets 308 to 315. Every other byte of
+// a profile is left exactly as it is.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quellory {
+
+struct ProfileFields {
+    int DriverStyle = -1;    // 0..33, or -1 when the file holds no known style
+    std::string NumberPlate; // 0..8 bytes, as stored in the file
+};
+
+// The style and plate of the profile at `path`, or no value when it cannot be opened as a
+// regular file. A short or damaged file is not a failure: missing bytes read as an unknown
+// style and a shorter plate.
+std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path);
+
+// Writes the style and plate into `target`. When `target` does not exist it is first created
+// as a copy of the profile at `loadedPath`. Only bytes 12 and 308 to 315 of the target change;
+// a style below 0 leaves byte 12 as it is. Returns false when anything fails, in which case a
+// target that this call created has been removed again.
+bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
+                  const ProfileFields& fields);
+
+// The player a profile belongs to: its file name without folder and extension.
+std::string PlayerNameOf(std::string_view path);
+
+} // namespace quellory

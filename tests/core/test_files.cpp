@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// File helpers for the core tests.
+#include "test_files.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quellory::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "quellory-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+    fs::permissions(path_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(path_, error))
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(path_, error);
+}
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+Bytes PatternBytes(std::size_t size, std::uint8_t seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 256);
+    return bytes;
+}
+
+namespace {
+
+bool RunInChild(const std::function<void()>& prepare, const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        prepare();
+        ::_exit(check() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        throw std::runtime_error("lost the child process");
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+constexpr uid_t kNobody = 65534;
+
+} // namespace
+
+bool RunUnprivileged(const std::function<bool()>& check) {
+    return RunInChild(
+        [] {
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(2);
+        },
+        check);
+}
+
+bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& check) {
+    return RunInChild(
+        [maxFileSize] {
+            // A write beyond the limit then fails with EFBIG instead of killing the child.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{maxFileSize, maxFileSize};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(2);
+        },
+        check);
+}
+
+} // namespace quellory::test

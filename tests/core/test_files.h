@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// File helpers for the core tests: fresh temporary folders, whole-file reads and writes, and
+// running a check as an unprivileged user so that permission bits really stop it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace quellory::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A new empty folder that is removed with everything in it when the object goes away.
+// Other users may enter it, so that an unprivileged child can reach the files inside.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// `size` bytes where every byte differs from its neighbours, so that a shifted or
+// overwritten byte shows.
+Bytes PatternBytes(std::size_t size, std::uint8_t seed = 1);
+
+// Runs `check` in a forked child, as the user "nobody" when this process is root, and
+// returns what the check returned there.
+bool RunUnprivileged(const std::function<bool()>& check);
+
+// Runs `check` in a forked child whose files may not grow beyond `maxFileSize` bytes.
+bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& check);
+
+} // namespace quellory::test
