@@ -500,15 +500,18 @@ def draw_legs(p, skin, socks):
         p.line(both_sides((100.3, 423), [("L", (117.3, 423))], close=False), shade(socks, 0.8), 1.2)
 
 
-def draw_arms(p, skin, gloves=None):
+def draw_hands(p, colour):
+    p.shape(hands_path(), colour)
+    thumbs = both_sides((83, 255), [("C", (87.5, 259), (88, 267), (84.5, 271))], close=False)
+    p.line(thumbs, outline(colour), 1.1)
+
+
+def draw_arms(p, skin):
     p.shape(arms_path(), skin)
-    p.shape(hands_path(), gloves or skin)
-    p.line(
-        both_sides((83, 255), [("C", (87.5, 259), (88, 267), (84.5, 271))], close=False), outline(gloves or skin), 1.1
-    )
+    draw_hands(p, skin)
 
 
-SLEEVE_END = {"short": 166, "elbow": 196, "long": 250, "none": None}
+SLEEVE_END = {"short": 166, "long": 250, "none": None}
 
 
 def draw_sleeves(p, top, colour, pattern):
@@ -597,7 +600,7 @@ def draw_top(p, top, skin, hem_y=242):
         p.line("M119,100.5 C122,110 138,110 141,100.5", shade(colour, 0.75), 2.4)
     if top.kind == "sweater":
         p.line("M119,100.5 L130,128 L141,100.5", shade(colour, 0.78), 3.0)
-        p.svg.add('<path d="M88,234 L172,234 L172,244 L130,246 L88,244 Z" fill="%s" fill-opacity="0.18"/>' % "#000000")
+        p.svg.add('<path d="M88,234 L172,234 L172,244 L130,246 L88,244 Z" fill="#000000" fill-opacity="0.18"/>')
         for x in range(92, 170, 4):
             p.line("M%d,235 L%d,244" % (x, x), dark, 0.6, 0.35)
     if top.kind in ("polo", "shirt"):
@@ -632,7 +635,7 @@ def draw_top(p, top, skin, hem_y=242):
 
 
 def draw_emblem(p, kind, colour):
-    """A small print on the chest: a star, a wheel, a stripe pair."""
+    """A small print on the chest: a star, a steering wheel or a chequered flag."""
     ink = shade(colour, 1.7) if sum(rgb(colour)) < 380 else shade(colour, 0.45)
     svg = p.svg
     if kind == "star":
@@ -893,8 +896,7 @@ def draw_racer(p, lv):
     sleeves = both_sides(ARM_START, sleeve_half(246, loose=1.5))
     torso = symmetric((130, 100), torso_half(100, hem_y=236))
     parts = (legs, sleeves, torso)
-    p.shape(hands_path(), lv.gloves)
-    p.line(both_sides((83, 255), [("C", (87.5, 259), (88, 267), (84.5, 271))], close=False), outline(lv.gloves), 1.1)
+    draw_hands(p, lv.gloves)
     gauntlet = both_sides((65, 236), [("L", (88, 238)), ("L", (86.5, 256)), ("L", (66.5, 254))])
     for d in parts:
         svg.add('<path d="%s" fill="%s"/>' % (d, lv.base))
@@ -933,22 +935,14 @@ def logo_svg(lv):
     svg = Svg()
     p = Painter(svg)
     background(svg)
-    # Speed stripes behind the driver.
-    for i, colour in enumerate((lv.base, lv.accent, lv.base)):
-        y = 96 + i * 22
-        svg.add(
-            '<path d="M%d,%d L260,%d L260,%d L%d,%d Z" fill="%s" fill-opacity="%s"/>'
-            % (
-                110 + i * 14,
-                y + 60,
-                y - 30,
-                y - 22 + (6 if i == 1 else 0),
-                110 + i * 14,
-                y + 68 + (6 if i == 1 else 0),
-                colour,
-                "0.85" if i != 1 else "0.9",
-            )
-        )
+    # Speed stripes behind the driver, rising to the right.
+    stripes = (
+        (lv.base, "M110,156 L260,66 L260,74 L110,164 Z"),
+        (lv.second, "M124,178 L260,88 L260,102 L124,192 Z"),
+        (lv.base, "M138,200 L260,110 L260,118 L138,208 Z"),
+    )
+    for colour, d in stripes:
+        svg.add('<path d="%s" fill="%s" fill-opacity="0.88"/>' % (d, colour))
     flag = []
     for row in range(4):
         for col in range(6):
@@ -962,7 +956,7 @@ def logo_svg(lv):
     fade = svg.linear([(0, "#e6e9ee", 0), (1, "#e6e9ee", 0.9)], x2=0, y2=1)
     svg.add('<rect x="0" y="440" width="260" height="60" fill="%s"/>' % fade)
     svg.add('<path d="M0,0 L16,0 L16,500 L0,500 Z" fill="%s"/>' % lv.base)
-    svg.add('<path d="M16,0 L20,0 L20,500 L16,500 Z" fill="%s"/>' % lv.accent)
+    svg.add('<path d="M16,0 L20,0 L20,500 L16,500 Z" fill="%s"/>' % lv.second)
     svg.add(
         '<text transform="translate(98,482) rotate(-90)" font-family="DejaVu Sans" font-weight="bold" '
         'font-style="oblique" font-size="80" letter-spacing="-1.5" fill="#ffffff" stroke="#ffffff" '

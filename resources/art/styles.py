@@ -16,7 +16,7 @@ class Top:
     colour: str
     pattern: Optional[str] = None
     pattern_colour: Optional[str] = None
-    sleeves: str = "long"  # none, short, elbow, long
+    sleeves: str = "long"  # none, short, long
     sleeve_colour: Optional[str] = None
     collar: Optional[str] = None
     inner: Optional[str] = None
@@ -412,4 +412,4 @@ RACING = [
     Livery("#c0652a", "#111111", "#f1e3c4", "check", 1, "#111111", "#c0652a", "#111111", "#111111"),
 ]
 
-LOGO = Livery("#c8102e", "#ffffff", "#1e2a44", "sash", 1, "#ffffff", "#c8102e", "#1e2a44", "#1e2a44")
+LOGO = Livery("#1e2a44", "#c8102e", "#ffffff", "sash", 1, "#ffffff", "#c8102e", "#c8102e", "#1e2a44")
