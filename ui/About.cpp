@@ -6,6 +6,7 @@
 #include "ui_About.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -29,6 +30,7 @@ TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidg
     : QDialog(parent), ui_(std::make_unique<Ui::TFrmAbout>()), verInfo_(verInfo),
       sysInfo_(sysInfo) {
     ui_->setupUi(this);
+    ShowProgramIcon();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -39,6 +41,19 @@ TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidg
 }
 
 TFrmAbout::~TFrmAbout() = default;
+
+void TFrmAbout::ShowProgramIcon() {
+    // The icons live in a static library: naming its resources here links them in.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/hicolor/64x64/apps/quellory.png"));
+    icon.addFile(QStringLiteral(":/icons/hicolor/128x128/apps/quellory.png"));
+    ui_->ImgIcon->setPixmap(icon.pixmap(ui_->ImgIcon->size(), devicePixelRatioF()));
+}
 
 void TFrmAbout::Execute(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* owner) {
     // Held by a guard: should the owner go while the box is open, it takes the box with it.

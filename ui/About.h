@@ -37,6 +37,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The program icon in ImgIcon, sharp also on screens with more than one pixel per point.
+    void ShowProgramIcon();
     // Centres the box on its parent's window, kept on the parent's screen.
     void CentreOnParent();
 

@@ -303,6 +303,9 @@ private slots:
         QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblLicense"))->font().bold());
         QVERIFY(!box.findChild<QLabel*>(QStringLiteral("LblCopyright"))->font().bold());
         QCOMPARE(box.font().pointSize(), 8);
+        const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("ImgIcon"))->pixmap();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(64, 64));
         QVERIFY(box.findChild<QPushButton*>(QStringLiteral("BtnOK"))->isDefault());
     }
 
