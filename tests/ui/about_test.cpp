@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: MIT
+// The About box: the texts of its show handler, the version information it reads from the
+// program's own executable, its place on the screen, and how it opens and closes.
+#include "expected_version.h"
+#include "ui/About.h"
+#include "ui/MakerInfo.h"
+#include "ui/TApplication.h"
+#include "ui/TURLLabel.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+const TSysInfo::Facts kLinuxFacts{
+    QStringLiteral("Linux"),       6, 1, 0, 512 * 1024, QStringLiteral("x86_64"),
+    QStringLiteral("GenuineIntel")};
+
+QString LabelText(const QWidget* box, const char* name) {
+    const auto* label = box->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+// Runs TFrmAbout::Execute and, from inside its modal loop, hands the box to `answer`, which
+// must close it. Returns whether a box was seen at all.
+bool ExecuteAndAnswer(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* owner,
+                      const std::function<void(TFrmAbout*)>& answer) {
+    bool seen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget());
+            box != nullptr && !seen) {
+            seen = true;
+            answer(box);
+        }
+    });
+    watcher.start(10);
+    // A box that is not closed would hang the test; close it after a deadline instead.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    deadline.start(10000);
+    TFrmAbout::Execute(verInfo, sysInfo, owner);
+    return seen;
+}
+
+} // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    TVersionInfo ownVersion_{QCoreApplication::applicationFilePath()};
+
+private slots:
+    void init() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
+
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void versionInfoOfTheProgram_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("CompanyName") << "CompanyName" << kExpectedCompanyName;
+        QTest::newRow("FileDescription") << "FileDescription"
+                                         << "Quellory";
+        QTest::newRow("FileVersion") << "FileVersion"
+                                     << "2.0.1.2";
+        QTest::newRow("InternalName") << "InternalName"
+                                      << "QLR";
+        QTest::newRow("LegalCopyright") << "LegalCopyright" << kExpectedCopyright;
+        QTest::newRow("LegalTrademarks") << "LegalTrademarks"
+                                         << "";
+        QTest::newRow("OriginalFilename") << "OriginalFilename"
+                                          << "QLR.exe";
+        QTest::newRow("ProductName") << "ProductName"
+                                     << "Quellory";
+        QTest::newRow("ProductVersion") << "ProductVersion"
+                                        << "1.0.0.0";
+        QTest::newRow("Comments") << "Comments"
+                                  << "";
+        QTest::newRow("a string it does not carry") << "PrivateBuild"
+                                                    << "";
+    }
+
+    void versionInfoOfTheProgram() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QVERIFY(ownVersion_.HasVersionInfo());
+        QCOMPARE(ownVersion_.StringValue(name), value);
+    }
+
+    void filesWithoutVersionInfo() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write(QByteArray(100000, 'x'));
+        plain.close();
+
+        const TVersionInfo readers[] = {TVersionInfo(plain.fileName()),
+                                        TVersionInfo(dir.filePath(QStringLiteral("missing"))),
+                                        TVersionInfo()};
+        for (const TVersionInfo& reader : readers) {
+            QVERIFY(!reader.HasVersionInfo());
+            for (const QString& value :
+                 {reader.CompanyName(), reader.FileDescription(), reader.FileVersion(),
+                  reader.InternalName(), reader.LegalCopyright(), reader.LegalTrademarks(),
+                  reader.OriginalFilename(), reader.ProductName(), reader.ProductVersion(),
+                  reader.Comments()})
+                QCOMPARE(value, QStringLiteral("Value Not Available"));
+        }
+    }
+
+    void showHandlerFillsEveryLabel_data() {
+        QTest::addColumn<quint64>("memoryKB");
+        QTest::addColumn<QString>("memoryText");
+        QTest::newRow("512 MB exactly") << quint64{512 * 1024} << "512 Mb";
+        QTest::newRow("one kilobyte less") << quint64{512 * 1024 - 1} << "511 Mb";
+    }
+
+    void showHandlerFillsEveryLabel() {
+        QFETCH(quint64, memoryKB);
+        QFETCH(QString, memoryText);
+        TSysInfo::Facts facts = kLinuxFacts;
+        facts.TotalMemoryKB = memoryKB;
+        const TSysInfo sysInfo([&] { return facts; });
+        TFrmAbout box(ownVersion_, sysInfo);
+        box.show();
+
+        QCOMPARE(box.windowTitle(), QStringLiteral("About Quellory"));
+        QCOMPARE(LabelText(&box, "LblAppName"), QStringLiteral("Quellory"));
+        QCOMPARE(LabelText(&box, "LblFileVersion"), QStringLiteral("Version: 2.0.1     Build: 2"));
+        QCOMPARE(LabelText(&box, "LblDescription"), QStringLiteral("Dravenmoor."));
+        QCOMPARE(LabelText(&box, "LblLicense"),
+                 QStringLiteral("Free software under the MIT License"));
+        QCOMPARE(LabelText(&box, "LblCopyright"), QString::fromUtf8(kExpectedCopyright));
+        QCOMPARE(LabelText(&box, "URLLblWeb"), QString::fromUtf8(kMakerWebHost));
+        QCOMPARE(LabelText(&box, "URLLblMailto"), QString::fromUtf8(kMakerEmail));
+        QCOMPARE(LabelText(&box, "LblAvailMem"), memoryText);
+        QCOMPARE(LabelText(&box, "LblPlatform"), QStringLiteral("Linux 6.1.0"));
+        QCOMPARE(LabelText(&box, "LblProcType"), QStringLiteral("x86_64"));
+        QCOMPARE(LabelText(&box, "LblCPU"), QStringLiteral("GenuineIntel"));
+
+        QCOMPARE(LabelText(&box, "LblPlatformDesc"), QStringLiteral("Platform:"));
+        QCOMPARE(LabelText(&box, "LblAvailMemDesc"), QStringLiteral("Available Memory:"));
+        QCOMPARE(LabelText(&box, "LblProcTypeDesc"), QStringLiteral("Processor Type:"));
+        QCOMPARE(LabelText(&box, "LblCPUDesc"), QStringLiteral("CPU:"));
+
+        const auto* web = box.findChild<TURLLabel*>(QStringLiteral("URLLblWeb"));
+        const auto* mail = box.findChild<TURLLabel*>(QStringLiteral("URLLblMailto"));
+        QVERIFY(web && mail);
+        QCOMPARE(web->Link(), QUrl(QStringLiteral("http://%1/").arg(kMakerWebHost)));
+        QCOMPARE(mail->Link(), QUrl(QStringLiteral("mailto:%1").arg(kMakerEmail)));
+        QVERIFY(web->toolTip().contains(QStringLiteral("web site")));
+        QCOMPARE(mail->toolTip(), QStringLiteral("Send e-mail to the developer"));
+    }
+
+    void thisComputerFillsTheSystemLabels() {
+        const TSysInfo sysInfo;
+        TFrmAbout box(ownVersion_, sysInfo);
+        box.show();
+        QVERIFY(
+            LabelText(&box, "LblPlatform").contains(QRegularExpression(R"(^\S.* \d+\.\d+\.\d+$)")));
+        QVERIFY(LabelText(&box, "LblAvailMem").contains(QRegularExpression(R"(^[1-9]\d* Mb$)")));
+        QVERIFY(!LabelText(&box, "LblProcType").isEmpty());
+    }
+
+    void captionFollowsTheApplicationTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the program's title") << "Quellory";
+        QTest::newRow("another title") << "Profile Editor";
+    }
+
+    void captionFollowsTheApplicationTitle() {
+        QFETCH(QString, title);
+        QGuiApplication::setApplicationDisplayName(title);
+        const TSysInfo sysInfo([] { return kLinuxFacts; });
+        TFrmAbout box(ownVersion_, sysInfo);
+        box.show();
+        QCOMPARE(box.windowTitle(), QStringLiteral("About ") + title);
+        QCOMPARE(LabelText(&box, "LblAppName"), title);
+    }
+
+    void showsNotAvailableWithoutVersionInfo() {
+        const TVersionInfo none;
+        const TSysInfo sysInfo([] { return kLinuxFacts; });
+        TFrmAbout box(none, sysInfo);
+        box.show();
+        QCOMPARE(LabelText(&box, "LblFileVersion"),
+                 QStringLiteral("Version: Value Not Available..     Build: "));
+        QCOMPARE(LabelText(&box, "LblCopyright"), QStringLiteral("Value Not Available"));
+    }
+
+    void versionLine_data() {
+        QTest::addColumn<QString>("fileVersion");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the program's") << "2.0.1.2"
+                                       << "Version: 2.0.1     Build: 2";
+        QTest::newRow("long parts") << "10.20.300.4000"
+                                    << "Version: 10.20.300     Build: 4000";
+        QTest::newRow("two parts") << "1.2"
+                                   << "Version: 1.2.     Build: ";
+        QTest::newRow("empty") << ""
+                               << "Version: ..     Build: ";
+    }
+
+    void versionLine() {
+        QFETCH(QString, fileVersion);
+        QFETCH(QString, line);
+        QCOMPARE(VersionLineText(fileVersion), line);
+    }
+
+    void memoryLine_data() {
+        QTest::addColumn<quint64>("kilobytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << quint64{0} << "0 Mb";
+        QTest::newRow("under one megabyte") << quint64{1023} << "0 Mb";
+        QTest::newRow("one megabyte") << quint64{1024} << "1 Mb";
+        QTest::newRow("512 MB") << quint64{512 * 1024} << "512 Mb";
+        QTest::newRow("512 MB less 1 KB") << quint64{512 * 1024 - 1} << "511 Mb";
+        QTest::newRow("beyond 32 bits") << quint64{6} * 1024 * 1024 * 1024 << "6291456 Mb";
+    }
+
+    void memoryLine() {
+        QFETCH(quint64, kilobytes);
+        QFETCH(QString, text);
+        QCOMPARE(MemoryText(kilobytes), text);
+    }
+
+    void platformLine_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows XP") << "Windows NT" << 5 << 1 << 2600 << "Windows NT 5.1.2600";
+        QTest::newRow("Linux") << "Linux" << 6 << 1 << 0 << "Linux 6.1.0";
+        QTest::newRow("unknown") << "(Unknown)" << 0 << 0 << 0 << "(Unknown) 0.0.0";
+    }
+
+    void platformLine() {
+        QFETCH(QString, name);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, build);
+        QFETCH(QString, text);
+        TSysInfo::Facts facts;
+        facts.PlatformName = name;
+        facts.MajorVersion = major;
+        facts.MinorVersion = minor;
+        facts.BuildNumber = build;
+        QCOMPARE(PlatformText(facts), text);
+    }
+
+    void isAFixedDialogWithTheFormLayout() {
+        const TSysInfo sysInfo([] { return kLinuxFacts; });
+        TFrmAbout box(ownVersion_, sysInfo);
+        box.show();
+        QCOMPARE(box.size(), QSize(469, 378));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+        const std::pair<const char*, QRect> places[] = {
+            {"RzPanel2", {0, 0, 469, 237}},  {"Sep1", {0, 237, 469, 2}},
+            {"RzPanel3", {0, 239, 469, 94}}, {"Sep2", {0, 333, 469, 2}},
+            {"RzPanel4", {0, 335, 469, 43}}, {"BtnOK", {375, 10, 75, 23}},
+            {"ImgIcon", {8, 18, 64, 64}},
+        };
+        for (const auto& [name, place] : places) {
+            const auto* widget = box.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(widget && widget->geometry() == place, name);
+        }
+        const std::pair<const char*, QPoint> labels[] = {
+            {"LblAppName", {90, 18}},     {"LblFileVersion", {90, 59}},
+            {"LblDescription", {90, 78}}, {"LblLicense", {90, 128}},
+            {"LblCopyright", {90, 158}},  {"URLLblWeb", {90, 182}},
+            {"URLLblMailto", {90, 201}},  {"LblPlatformDesc", {90, 11}},
+            {"LblPlatform", {280, 11}},   {"LblAvailMemDesc", {90, 30}},
+            {"LblAvailMem", {280, 30}},   {"LblProcTypeDesc", {90, 49}},
+            {"LblProcType", {280, 49}},   {"LblCPUDesc", {90, 68}},
+            {"LblCPU", {280, 68}},
+        };
+        for (const auto& [name, place] : labels) {
+            const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label && label->pos() == place, name);
+        }
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("LblAppName"))->font().pointSize(), 14);
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblAppName"))->font().bold());
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblFileVersion"))->font().bold());
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblLicense"))->font().bold());
+        QVERIFY(!box.findChild<QLabel*>(QStringLiteral("LblCopyright"))->font().bold());
+        QCOMPARE(box.font().pointSize(), 8);
+        const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("ImgIcon"))->pixmap();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(64, 64));
+        QVERIFY(box.findChild<QPushButton*>(QStringLiteral("BtnOK"))->isDefault());
+    }
+
+    void opensCentredOnAMovedOwner_data() {
+        QTest::addColumn<QPoint>("ownerPlace");
+        QTest::newRow("top left") << QPoint(0, 0);
+        QTest::newRow("moved") << QPoint(173, 91);
+    }
+
+    void opensCentredOnAMovedOwner() {
+        QFETCH(QPoint, ownerPlace);
+        QWidget owner;
+        owner.resize(600, 480);
+        owner.show();
+        owner.move(ownerPlace);
+        QTRY_COMPARE(owner.frameGeometry().topLeft(), ownerPlace);
+        const TSysInfo sysInfo([] { return kLinuxFacts; });
+        QPoint centre;
+        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+            centre = box->frameGeometry().center();
+            box->accept();
+        }));
+        QCOMPARE(centre, owner.frameGeometry().center());
+    }
+
+    void closesWithEscAndOK_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Esc") << 0;
+        QTest::newRow("OK clicked") << 1;
+        QTest::newRow("Enter") << 2;
+    }
+
+    void closesWithEscAndOK() {
+        QFETCH(int, way);
+        QWidget owner;
+        owner.show();
+        const TSysInfo sysInfo([] { return kLinuxFacts; });
+        QPointer<TFrmAbout> seen;
+        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+            seen = box;
+            if (way == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (way == 1)
+                QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("BtnOK")),
+                                  Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        }));
+        // Execute returned, so the box closed; and it is gone, not merely hidden.
+        QVERIFY(seen.isNull());
+        QVERIFY(owner.findChildren<TFrmAbout*>().isEmpty());
+    }
+
+    void eachShowingIsAFreshWindow() {
+        QWidget owner;
+        owner.show();
+        TSysInfo::Facts facts = kLinuxFacts;
+        const TSysInfo sysInfo([&] { return facts; });
+        QPointer<TFrmAbout> first;
+        QString firstMemory;
+        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+            first = box;
+            QCOMPARE(box->parentWidget(), &owner);
+            firstMemory = LabelText(box, "LblAvailMem");
+            box->accept();
+        }));
+        QVERIFY(first.isNull());
+
+        facts.TotalMemoryKB = 2048 * 1024;
+        facts.ProcessorType = QStringLiteral("aarch64");
+        QString secondMemory;
+        QString secondProcessor;
+        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+            secondMemory = LabelText(box, "LblAvailMem");
+            secondProcessor = LabelText(box, "LblProcType");
+            box->accept();
+        }));
+        QCOMPARE(firstMemory, QStringLiteral("512 Mb"));
+        QCOMPARE(secondMemory, QStringLiteral("2048 Mb"));
+        QCOMPARE(secondProcessor, QStringLiteral("aarch64"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    AboutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "about_test.moc"

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The About box.
+#include "ui/About.h"
+
+#include "ui/MakerInfo.h"
+#include "ui_About.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+namespace {
+
+// Tahoma 8 pt where it is installed; elsewhere a sans serif of similar width.
+QFont FormFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TFrmAbout>()), verInfo_(verInfo),
+      sysInfo_(sysInfo) {
+    ui_->setupUi(this);
+    ShowProgramIcon();
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    setFont(FormFont());
+
+    connect(ui_->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFrmAbout::~TFrmAbout() = default;
+
+void TFrmAbout::ShowProgramIcon() {
+    // The icons live in a static library: naming its resources here links them in.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/hicolor/64x64/apps/quellory.png"));
+    icon.addFile(QStringLiteral(":/icons/hicolor/128x128/apps/quellory.png"));
+    ui_->ImgIcon->setPixmap(icon.pixmap(ui_->ImgIcon->size(), devicePixelRatioF()));
+}
+
+void TFrmAbout::Execute(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* owner) {
+    // Held by a guard: should the owner go while the box is open, it takes the box with it.
+    const QPointer<TFrmAbout> box = new TFrmAbout(verInfo, sysInfo, owner);
+    box->exec();
+    delete box.data();
+}
+
+void TFrmAbout::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        CentreOnParent();
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TFrmAbout::CentreOnParent() {
+    const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (host == nullptr)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(host->frameGeometry().center());
+    if (const QScreen* screen = host->screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.moveLeft(std::max(available.left(),
+                                std::min(frame.left(), available.right() - frame.width() + 1)));
+        frame.moveTop(std::max(available.top(),
+                               std::min(frame.top(), available.bottom() - frame.height() + 1)));
+    }
+    move(frame.topLeft());
+}
+
+void TFrmAbout::FormShow() {
+    const QString title = QGuiApplication::applicationDisplayName();
+    setWindowTitle(QStringLiteral("About ") + title);
+    ui_->LblAppName->setText(title);
+    ui_->LblFileVersion->setText(VersionLineText(verInfo_.FileVersion()));
+    ui_->LblDescription->setText(QStringLiteral("Dravenmoor."));
+    ui_->LblLicense->setText(QStringLiteral("Free software under the MIT License"));
+    ui_->LblCopyright->setText(verInfo_.LegalCopyright());
+
+    const QString webHost = QString::fromUtf8(kMakerWebHost);
+    ui_->URLLblWeb->setText(webHost);
+    ui_->URLLblWeb->SetLink(QUrl(QStringLiteral("http://") + webHost + QStringLiteral("/")));
+    const QString email = QString::fromUtf8(kMakerEmail);
+    ui_->URLLblMailto->setText(email);
+    ui_->URLLblMailto->SetLink(QUrl(QStringLiteral("mailto:") + email));
+
+    const TSysInfo::Facts facts = sysInfo_.Read();
+    ui_->LblAvailMem->setText(MemoryText(facts.TotalMemoryKB));
+    ui_->LblPlatform->setText(PlatformText(facts));
+    ui_->LblProcType->setText(facts.ProcessorType);
+    ui_->LblCPU->setText(facts.VendorId);
+}
+
+QString VersionLineText(const QString& fileVersion) {
+    const QStringList parts = fileVersion.split(QLatin1Char('.'));
+    const auto part = [&](qsizetype i) {
+        return i < parts.size() ? parts[i] : QString();
+    };
+    return QStringLiteral("Version: ") + part(0) + QLatin1Char('.') + part(1) + QLatin1Char('.') +
+           part(2) + QStringLiteral("     Build: ") + part(3);
+}

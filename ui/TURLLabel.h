@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// A link label: navy, underlined text that opens its link target with the desktop's default
+// program (browser, mail program) when clicked, and stays navy once visited.
+#pragma once
+
+#include <QLabel>
+#include <QUrl>
+
+class TURLLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QUrl Link READ Link WRITE SetLink)
+
+public:
+    explicit TURLLabel(QWidget* parent = nullptr);
+
+    QUrl Link() const { return link_; }
+    void SetLink(const QUrl& link) { link_ = link; }
+
+    bool Visited() const { return visited_; }
+
+    // Opens the link target, as a click does; a target the desktop cannot open does nothing.
+    void OpenLink();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QUrl link_;
+    bool visited_ = false;
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The version information reader the main window holds as `VerInfo`: pointed at an executable
+// file, it gives that file's version strings as the About box reads them.
+#pragma once
+
+#include "core/version_info.h"
+
+#include <QString>
+#include <optional>
+
+class TVersionInfo {
+public:
+    // The text of every string while the file has no version information at all.
+    static inline const QString kNotAvailable = QStringLiteral("Value Not Available");
+
+    // A reader pointed at no file: every string reads as not available.
+    TVersionInfo() = default;
+    explicit TVersionInfo(const QString& filePath);
+
+    // Points the reader at `filePath` and reads that file's version information.
+    void SetFilePath(const QString& filePath);
+    const QString& FilePath() const { return filePath_; }
+
+    bool HasVersionInfo() const { return info_.has_value(); }
+
+    // The string `name` under the file's first translation: kNotAvailable when the file has no
+    // version information, empty when only this string is missing.
+    QString StringValue(const QString& name) const;
+
+    QString CompanyName() const { return StringValue(QStringLiteral("CompanyName")); }
+    QString FileDescription() const { return StringValue(QStringLiteral("FileDescription")); }
+    QString FileVersion() const { return StringValue(QStringLiteral("FileVersion")); }
+    QString InternalName() const { return StringValue(QStringLiteral("InternalName")); }
+    QString LegalCopyright() const { return StringValue(QStringLiteral("LegalCopyright")); }
+    QString LegalTrademarks() const { return StringValue(QStringLiteral("LegalTrademarks")); }
+    QString OriginalFilename() const { return StringValue(QStringLiteral("OriginalFilename")); }
+    QString ProductName() const { return StringValue(QStringLiteral("ProductName")); }
+    QString ProductVersion() const { return StringValue(QStringLiteral("ProductVersion")); }
+    QString Comments() const { return StringValue(QStringLiteral("Comments")); }
+
+private:
+    QString filePath_;
+    std::optional<quellory::VersionInfo> info_;
+};
