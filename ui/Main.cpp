@@ -29,6 +29,28 @@ QString LoadStyleSheet() {
     return QString::fromUtf8(sheet.readAll());
 }
 
+// The icons of the actions by image index, each drawn for 16 and 32 pixels so that the bars
+// stay crisp on high-density screens.
+QIcon ActionIcon(int index) {
+    static constexpr std::array<const char*, 9> names{"save", "about", "exit", "open",  "copy",
+                                                      "cut",  "paste", "undo", "delete"};
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        icon.addFile(QStringLiteral(":/icons/actions/%1-%2.png")
+                         .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
+                         .arg(size));
+    }
+    return icon;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/quellory-%1.png").arg(size));
+    }
+    return icon;
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()) {
@@ -60,6 +82,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpEditorContextMenus();
 
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowIcon(ProgramIcon());
     // The form describes a maximum of 25; the program knows 34 styles.
     ui->SpinDriverStyle->setMaximum(33);
     // The style is stepped, never typed.
@@ -100,6 +123,9 @@ void TFrmMain::SetUpActions() {
                              ui->ActEditPaste, ui->ActEditDelete, ui->ActEditSelectAll,
                              ui->ActHelpAbout};
     for (QAction* action : actions) {
+        if (const int index = action->property("imageIndex").toInt(); index >= 0) {
+            action->setIcon(ActionIcon(index));
+        }
         if (!action->shortcut().isEmpty()) {
             action->setToolTip(QStringLiteral("%1 (%2)").arg(
                 action->toolTip(), action->shortcut().toString(QKeySequence::NativeText)));
