@@ -133,9 +133,10 @@ void TFrmMain::SetUpActions() {
     }
 
     connect(ui->ActFileExit, &QAction::triggered, this, &QWidget::close);
-    EditActions = new TEditActions({ui->ActEditUndo, ui->ActEditCut, ui->ActEditCopy,
-                                    ui->ActEditPaste, ui->ActEditDelete, ui->ActEditSelectAll},
-                                   this);
+    EditActions = std::make_unique<TEditActions>(
+        TEditActions::Actions{ui->ActEditUndo, ui->ActEditCut, ui->ActEditCopy, ui->ActEditPaste,
+                              ui->ActEditDelete, ui->ActEditSelectAll},
+        this);
 }
 
 void TFrmMain::SetUpEditorContextMenus() {

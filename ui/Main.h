@@ -55,5 +55,5 @@ private:
     QLabel* SBarPanel0;
     QLabel* SBarPanel1;
     QMenu* PMenuEdit;
-    TEditActions* EditActions;
+    std::unique_ptr<TEditActions> EditActions;
 };

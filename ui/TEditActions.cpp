@@ -33,7 +33,7 @@ bool ClipboardHoldsText() {
 } // namespace
 
 TEditActions::TEditActions(const Actions& actions, QWidget* window)
-    : QObject(window), actions_(actions), window_(window) {
+    : actions_(actions), window_(window) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {

@@ -23,7 +23,8 @@ public:
     };
 
     // Follows the focus inside `window`. Until the focus first moves, the actions keep the
-    // enabled states they were given.
+    // enabled states they were given. The window must outlive this object, which it owns as a
+    // member so that its fields and actions are still there whenever this object reacts.
     TEditActions(const Actions& actions, QWidget* window);
 
     // The text field the actions work on, or null while no text field has the focus.
