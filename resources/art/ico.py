@@ -86,9 +86,7 @@ def bmp8(width, height, rgba):
 
     def index_of(c):
         if c not in nearest:
-            nearest[c] = min(
-                range(len(palette)), key=lambda j: sum((c[k] - palette[j][k]) ** 2 for k in range(3))
-            )
+            nearest[c] = min(range(len(palette)), key=lambda j: sum((c[k] - palette[j][k]) ** 2 for k in range(3)))
         return nearest[c]
 
     rows = []

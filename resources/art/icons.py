@@ -114,31 +114,38 @@ def action_svg(name):
     return _icon(16, body, defs)
 
 
+# The helmet shell, facing right; the visor sits in front and the neck opening below.
+SHELL = "M6,28 C6,15 15,7 26,7 C37,7 43,14 43,24 L43,33 C43,36 41,38 38,38 L12,38 C8,38 6,34 6,28 Z"
+
 PROGRAM_DEFS = """
 <linearGradient id="badge" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#2d4a86"/><stop offset="1" stop-color="#15254a"/></linearGradient>
 <radialGradient id="shell" cx="0.35" cy="0.3" r="0.8">
-  <stop offset="0" stop-color="#ffffff"/><stop offset="0.6" stop-color="#e9edf2"/><stop offset="1" stop-color="#b9c0ca"/></radialGradient>
+  <stop offset="0" stop-color="#ffffff"/><stop offset="0.6" stop-color="#e9edf2"/>
+  <stop offset="1" stop-color="#b9c0ca"/></radialGradient>
 <linearGradient id="visor" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#4a6a94"/><stop offset="1" stop-color="#0f1a2c"/></linearGradient>
-<clipPath id="helmet"><path d="M6,28 C6,15 15,7 26,7 C37,7 43,14 43,24 L43,33 C43,36 41,38 38,38 L12,38 C8,38 6,34 6,28 Z"/></clipPath>
-"""
+<clipPath id="helmet"><path d="{shell}"/></clipPath>
+""".format(
+    shell=SHELL
+)
 
 PROGRAM_BODY = """
 <rect x="1" y="1" width="46" height="46" rx="9" fill="url(#badge)"/>
-<path d="M6,28 C6,15 15,7 26,7 C37,7 43,14 43,24 L43,33 C43,36 41,38 38,38 L12,38 C8,38 6,34 6,28 Z" fill="url(#shell)"/>
+<path d="{shell}" fill="url(#shell)"/>
 <g clip-path="url(#helmet)">
   <path d="M2,22 C12,10 26,6 40,9 L42,14 C28,11 14,16 4,28 Z" fill="#d8142f"/>
   <path d="M3,32 L44,32 L44,39 L3,39 Z" fill="#d8142f"/>
 </g>
-<path d="M6,28 C6,15 15,7 26,7 C37,7 43,14 43,24 L43,33 C43,36 41,38 38,38 L12,38 C8,38 6,34 6,28 Z"
-      fill="none" stroke="#0b1428" stroke-width="1.5"/>
+<path d="{shell}" fill="none" stroke="#0b1428" stroke-width="1.5"/>
 <path d="M23,18 C30,16.5 37,16.5 42.5,18.5 L43,27 C37,28.5 29,28.5 23,27 C21.5,24 21.5,21 23,18 Z"
       fill="url(#visor)" stroke="#0b1428" stroke-width="1.5" stroke-linejoin="round"/>
 <path d="M14,38 C15,35.5 18,34.5 22,34.5 L32,34.5 C34,34.5 35,36 35,38 Z" fill="#0b1428"/>
 <path d="M26,20 C31,19 36,19 40,20 L38,21.5 C34,21 30,21.2 26.5,22 Z" fill="#ffffff" fill-opacity="0.6"/>
 <circle cx="20" cy="23" r="1.8" fill="#9aa3b0" stroke="#0b1428" stroke-width="1"/>
-"""
+""".format(
+    shell=SHELL
+)
 
 
 def program_svg():

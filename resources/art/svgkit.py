@@ -27,10 +27,9 @@ def shade(colour, factor):
     return hexcolour(r + (255 - r) * t, g + (255 - g) * t, b + (255 - b) * t)
 
 
-def mix(a, b, t):
-    ra, ga, ba = rgb(a)
-    rb, gb, bb = rgb(b)
-    return hexcolour(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
+def luminance(colour):
+    r, g, b = rgb(colour)
+    return 0.299 * r + 0.587 * g + 0.114 * b
 
 
 def fmt(v):
