@@ -7,16 +7,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -83,6 +88,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(ProgramIcon());
+    AppData.SuitsDir =
+        quellory::SuitsDirFor(QCoreApplication::applicationFilePath().toStdU16String());
+    ShowLogo();
     // The form describes a maximum of 25; the program knows 34 styles.
     ui->SpinDriverStyle->setMaximum(33);
     // The style is stepped, never typed.
@@ -96,6 +104,40 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 }
 
 TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::ShowStylePicture(const std::string& resourceName) {
+    ShowPicture({quellory::PictureKind::Embedded, resourceName});
+}
+
+void TFrmMain::ShowCustomSuit(const std::string& name) {
+    ShowPicture({quellory::PictureKind::CustomSuit, name});
+}
+
+void TFrmMain::ShowLogo() {
+    ShowStylePicture("QLRLOGO");
+}
+
+void TFrmMain::ShowPictureOf(int style) {
+    const quellory::PictureSource source = quellory::PictureFor(AppData.SuitsDir, style);
+    if (source.Kind == quellory::PictureKind::CustomSuit) {
+        ShowCustomSuit(source.Name);
+    } else {
+        ShowStylePicture(source.Name);
+    }
+}
+
+void TFrmMain::ShowPicture(const quellory::PictureSource& source) {
+    quellory::PicturePixels pixels =
+        quellory::LoadPicturePixels(AppData.SuitsDir, source, quellory::PixelLayout::Rgb32);
+    // The decoder's words are already in the layout of Format_RGB32: the image takes over the
+    // buffer as it is, and the pixmap shares it instead of converting or copying it.
+    std::uint8_t* data = pixels.Data.release();
+    QImage image(
+        data, pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Stride),
+        QImage::Format_RGB32, [](void* buffer) { delete[] static_cast<std::uint8_t*>(buffer); },
+        data);
+    ui->ImgDriver->setPixmap(QPixmap::fromImage(std::move(image)));
+}
 
 void TFrmMain::SetUpStatusBar() {
     SBarPanel0 = new QLabel(ui->SBar);

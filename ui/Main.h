@@ -3,6 +3,8 @@
 // picture of the driver wearing that style, with the program's menus, toolbar and status bar.
 #pragma once
 
+#include "core/style_pictures.h"
+
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
@@ -47,6 +49,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    friend class MainWindowTest;
+
+    // The only ways a picture reaches the preview. Each decodes the picture anew; a picture
+    // that cannot be loaded throws quellory::PictureError and the preview keeps what it shows.
+    void ShowStylePicture(const std::string& resourceName);
+    void ShowCustomSuit(const std::string& name);
+    void ShowLogo();
+    // The picture the style rule names for `style`: its custom suit, its own embedded picture,
+    // or the logo.
+    void ShowPictureOf(int style);
+    void ShowPicture(const quellory::PictureSource& source);
+
     void SetUpStatusBar();
     void SetUpActions();
     void SetUpEditorContextMenus();

@@ -2,6 +2,8 @@
 // The main window as the user meets it: size and layout, the state at start, the actions with
 // their texts, icons and shortcuts, the order of the bars, the status bar, the context menu of
 // the editors, closing, and an exception from a handler.
+#include "core/embedded_resources.h"
+#include "core/style_pictures.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 
@@ -12,13 +14,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -43,6 +48,38 @@ QString ItemsOf(const QWidget* bar) {
 // Pixmaps keep their colours premultiplied by alpha; compare in that form.
 QImage Premultiplied(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture as the core decodes it, for comparing with what the preview shows.
+QImage Decoded(const std::filesystem::path& suitsDir, const quellory::PictureSource& source) {
+    const quellory::Picture picture = quellory::LoadPicture(suitsDir, source);
+    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Embedded(const char* name) {
+    return Decoded({}, {quellory::PictureKind::Embedded, name});
+}
+
+QImage Shown(const QLabel* preview) {
+    return preview->pixmap().toImage();
+}
+
+void WriteFile(const QString& path, QByteArrayView bytes) {
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes.data(), bytes.size()), bytes.size());
+    QVERIFY(file.commit());
+}
+
+// The bytes of an embedded picture, to stand in for a custom suit file.
+QByteArrayView EmbeddedBytes(const char* name) {
+    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
+    if (!bytes) {
+        qFatal("no embedded picture %s", name);
+    }
+    return {bytes->data(), static_cast<qsizetype>(bytes->size())};
 }
 
 } // namespace
@@ -160,10 +197,57 @@ private slots:
         QVERIFY(name->text().isEmpty());
 
         QVERIFY(Find<QLabel>("SBarPanel1")->text().isEmpty());
+        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("QLRLOGO"));
         QVERIFY(window->PlrData.FileName.isEmpty());
         QVERIFY(window->PlrData.PlayerName.isEmpty());
         QCOMPARE(window->PlrData.DriverStyle, 0);
         QVERIFY(window->PlrData.NumberPlate.empty());
+    }
+
+    void customSuitsAreLookedForBesideTheProgram() {
+        QCOMPARE(QString::fromStdU16String(window->AppData.SuitsDir.u16string()),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/data/custom_suits/"));
+    }
+
+    void previewShowsThePictureOfAStyle_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("custom suit file for 25") << 25 << "custom 25";
+        QTest::newRow("no custom suit file for 32") << 32 << "DRIVER20";
+        QTest::newRow("10 is no custom suit, even with a file") << 10 << "DRIVER0A";
+        QTest::newRow("33") << 33 << "DRIVER21";
+        QTest::newRow("unknown style") << -1 << "QLRLOGO";
+        QTest::newRow("beyond the last style") << 34 << "QLRLOGO";
+    }
+
+    void previewShowsThePictureOfAStyle() {
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        QTemporaryDir suits;
+        QVERIFY(suits.isValid());
+        WriteFile(suits.filePath(QStringLiteral("25.jpg")), EmbeddedBytes("DRIVER05"));
+        WriteFile(suits.filePath(QStringLiteral("10.jpg")), EmbeddedBytes("DRIVER05"));
+        window->AppData.SuitsDir = std::filesystem::path(suits.path().toStdU16String()) / "";
+
+        window->ShowPictureOf(style);
+        const QImage expected = picture.startsWith(QStringLiteral("custom"))
+                                    ? Embedded("DRIVER05")
+                                    : Embedded(qPrintable(picture));
+        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), expected);
+    }
+
+    void pictureThatCannotBeLoadedLeavesThePreviewAsItWas() {
+        QTemporaryDir suits;
+        QVERIFY(suits.isValid());
+        WriteFile(suits.filePath(QStringLiteral("26.jpg")), EmbeddedBytes("DRIVER05").first(600));
+        window->AppData.SuitsDir = std::filesystem::path(suits.path().toStdU16String()) / "";
+        window->ShowStylePicture("DRIVER07");
+
+        QVERIFY_THROWS_EXCEPTION(quellory::PictureError, window->ShowPictureOf(26));
+        QVERIFY_THROWS_EXCEPTION(quellory::PictureError, window->ShowStylePicture("DRIVER22"));
+        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("DRIVER07"));
+        window->ShowLogo();
+        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("QLRLOGO"));
     }
 
     void actions_data() {
