@@ -174,6 +174,13 @@ void TFrmMain::SetUpActions() {
         }
     }
 
+    // Toolbar buttons show their hint even while disabled; the filter below silences them.
+    for (QAction* action : ui->TBMain->actions()) {
+        if (QWidget* button = ui->TBMain->widgetForAction(action)) {
+            button->installEventFilter(this);
+        }
+    }
+
     connect(ui->ActFileExit, &QAction::triggered, this, &QWidget::close);
     EditActions = std::make_unique<TEditActions>(
         TEditActions::Actions{ui->ActEditUndo, ui->ActEditCut, ui->ActEditCopy, ui->ActEditPaste,
@@ -205,6 +212,20 @@ void TFrmMain::SetUpEditorContextMenus() {
                     [this, part](const QPoint& pos) { PMenuEdit->popup(part->mapToGlobal(pos)); });
         }
     }
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled item gives no hint, neither at the mouse nor in the status bar.
+    if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
+        if (event->type() == QEvent::ToolTip) {
+            return true;
+        }
+        if (event->type() == QEvent::StatusTip &&
+            !static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TFrmMain::event(QEvent* event) {
