@@ -2,6 +2,7 @@
 // The main window: its construction, status bar, command wiring and context menu.
 #include "ui/Main.h"
 
+#include "core/style_pictures.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
@@ -154,6 +155,8 @@ void TFrmMain::SetUpStatusBar() {
 }
 
 void TFrmMain::ShowProfilePath(const QString& path) {
+    // The style sheet's panel border narrows the room for the text once the panel is polished.
+    SBarPanel1->ensurePolished();
     SBarPanel1->setText(SBarPanel1->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                              SBarPanel1->contentsRect().width()));
     SBarPanel1->setToolTip(path);

@@ -3,8 +3,6 @@
 // picture of the driver wearing that style, with the program's menus, toolbar and status bar.
 #pragma once
 
-#include "core/style_pictures.h"
-
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
@@ -16,6 +14,10 @@ class TEditActions;
 
 namespace Ui {
 class TFrmMain;
+}
+
+namespace quellory {
+struct PictureSource;
 }
 
 class TFrmMain : public QMainWindow {
@@ -50,6 +52,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tests drive the picture operations directly.
     friend class MainWindowTest;
 
     // The only ways a picture reaches the preview. Each decodes the picture anew; a picture
