@@ -43,15 +43,9 @@ TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidg
 TFrmAbout::~TFrmAbout() = default;
 
 void TFrmAbout::ShowProgramIcon() {
-    // The icons live in a static library: naming its resources here links them in.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(icons);
-        return true;
-    }();
-    Q_UNUSED(registered);
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/hicolor/64x64/apps/quellory.png"));
-    icon.addFile(QStringLiteral(":/icons/hicolor/128x128/apps/quellory.png"));
+    icon.addFile(QStringLiteral(":/icons/quellory-64.png"));
+    icon.addFile(QStringLiteral(":/icons/quellory-128.png"));
     ui_->ImgIcon->setPixmap(icon.pixmap(ui_->ImgIcon->size(), devicePixelRatioF()));
 }
 

@@ -5,7 +5,11 @@
 #include <QMessageBox>
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The windows' icons and style sheet sit in a static library, where nothing would
+    // otherwise pull them in.
+    Q_INIT_RESOURCE(Main);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -10,12 +10,12 @@ TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TGradientPanel::SetGradientColorStart(const QColor& color) {
+void TGradientPanel::setGradientColorStart(const QColor& color) {
     start_ = color;
     update();
 }
 
-void TGradientPanel::SetGradientColorStop(const QColor& color) {
+void TGradientPanel::setGradientColorStop(const QColor& color) {
     stop_ = color;
     update();
 }

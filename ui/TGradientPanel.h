@@ -8,17 +8,17 @@
 
 class TGradientPanel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QColor GradientColorStart READ GradientColorStart WRITE SetGradientColorStart)
-    Q_PROPERTY(QColor GradientColorStop READ GradientColorStop WRITE SetGradientColorStop)
+    Q_PROPERTY(QColor gradientColorStart READ gradientColorStart WRITE setGradientColorStart)
+    Q_PROPERTY(QColor gradientColorStop READ gradientColorStop WRITE setGradientColorStop)
 
 public:
     explicit TGradientPanel(QWidget* parent = nullptr);
 
     // An invalid colour stands for the palette's button face.
-    QColor GradientColorStart() const { return start_; }
-    void SetGradientColorStart(const QColor& color);
-    QColor GradientColorStop() const { return stop_; }
-    void SetGradientColorStop(const QColor& color);
+    QColor gradientColorStart() const { return start_; }
+    void setGradientColorStart(const QColor& color);
+    QColor gradientColorStop() const { return stop_; }
+    void setGradientColorStop(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -47,8 +47,8 @@ private slots:
         // Vertical only: a row is one colour.
         QCOMPARE(image.pixelColor(0, 30), image.pixelColor(99, 30));
 
-        panel.SetGradientColorStart(Qt::black);
-        panel.SetGradientColorStop(Qt::blue);
+        panel.setGradientColorStart(Qt::black);
+        panel.setGradientColorStop(Qt::blue);
         const QImage changed = panel.grab().toImage();
         QVERIFY(Near(changed.pixelColor(50, 0), Qt::black));
         QVERIFY(Near(changed.pixelColor(50, 100), Qt::blue));
