@@ -3,10 +3,10 @@
 #include "ui/TButtonEdit.h"
 
 #include "core/plate_text.h"
+#include "ui/TEditButton.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionFrame>
-#include <QToolButton>
 #include <QValidator>
 #include <algorithm>
 
@@ -32,14 +32,11 @@ public:
     }
 };
 
-QToolButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption) {
-    auto* button = new QToolButton(edit);
+TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption) {
+    auto* button = new TEditButton(edit);
     button->setObjectName(QStringLiteral("Button%1").arg(index));
     button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::ArrowCursor);
-    QObject::connect(button, &QToolButton::clicked, edit,
+    QObject::connect(button, &TEditButton::clicked, edit,
                      [edit, index] { emit edit->buttonClicked(index); });
     return button;
 }
@@ -59,7 +56,7 @@ TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
     layOutButtons();
 }
 
-QToolButton* TButtonEdit::button(int index) const {
+QAbstractButton* TButtonEdit::button(int index) const {
     return index >= 0 && index < static_cast<int>(m_buttons.size()) ? m_buttons[index] : nullptr;
 }
 
@@ -87,7 +84,7 @@ void TButtonEdit::changeEvent(QEvent* event) {
 
 int TButtonEdit::buttonWidth() const {
     int width = fontMetrics().height() + 4;
-    for (const QToolButton* button : m_buttons)
+    for (const TEditButton* button : m_buttons)
         width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 8);
     return width;
 }

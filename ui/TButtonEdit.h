@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <array>
 
-class QToolButton;
+class QAbstractButton;
+class TEditButton;
 
 class TButtonEdit : public QLineEdit {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     explicit TButtonEdit(QWidget* parent = nullptr);
 
     // Button 0 is "F", the default button at the left end; button 1 is "R" at the right end.
-    QToolButton* button(int index) const;
+    QAbstractButton* button(int index) const;
 
 signals:
     void buttonClicked(int index);
@@ -33,5 +34,5 @@ private:
     int buttonWidth() const;
     void layOutButtons();
 
-    std::array<QToolButton*, 2> m_buttons{};
+    std::array<TEditButton*, 2> m_buttons{};
 };

@@ -3,10 +3,11 @@
 // arrow buttons at the right end.
 #include "ui/TSpinEdit.h"
 
+#include "ui/TEditButton.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
-#include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -17,12 +18,11 @@ constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 constexpr int kPageSteps = 10;
 
-QToolButton* MakeSpinButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
-    auto* button = new QToolButton(parent);
+TEditButton* MakeSpinButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
+    auto* button = new TEditButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -40,10 +40,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
         if (focusPolicy() & Qt::ClickFocus)
             setFocus(Qt::MouseFocusReason);
     };
-    connect(m_downButton, &QToolButton::pressed, this, takeFocus);
-    connect(m_upButton, &QToolButton::pressed, this, takeFocus);
-    connect(m_downButton, &QToolButton::clicked, this, [this] { stepBy(-1); });
-    connect(m_upButton, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(m_downButton, &TEditButton::pressed, this, takeFocus);
+    connect(m_upButton, &TEditButton::pressed, this, takeFocus);
+    connect(m_downButton, &TEditButton::clicked, this, [this] { stepBy(-1); });
+    connect(m_upButton, &TEditButton::clicked, this, [this] { stepBy(1); });
     updateButtons();
 }
 

@@ -7,8 +7,8 @@
 
 #include <QWidget>
 
-class QToolButton;
 class QStyleOptionFrame;
+class TEditButton;
 
 class TSpinEdit : public QWidget {
     Q_OBJECT
@@ -62,6 +62,6 @@ private:
     int m_minimum = 0;
     int m_maximum = 99;
     int m_wheelDelta = 0; // wheel turn not yet used up by whole steps
-    QToolButton* m_downButton;
-    QToolButton* m_upButton;
+    TEditButton* m_downButton;
+    TEditButton* m_upButton;
 };

@@ -3,10 +3,10 @@
 // windows-1252 byte, and its two buttons by mouse and by Enter.
 #include "ui/TButtonEdit.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         QSignalSpy clicks(&edit, &TButtonEdit::buttonClicked);
 
-        QToolButton* button = edit.button(index);
+        QAbstractButton* button = edit.button(index);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QTest::mouseClick(button, Qt::LeftButton);

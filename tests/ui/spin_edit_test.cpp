@@ -3,10 +3,10 @@
 // range that the program sets, and a change signal only for real changes.
 #include "ui/TSpinEdit.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -20,9 +20,9 @@ void SendWheel(QWidget* widget, int delta) {
     QApplication::sendEvent(widget, &event);
 }
 
-QToolButton* SpinButton(const TSpinEdit& spin, int direction) {
-    return spin.findChild<QToolButton*>(direction > 0 ? QStringLiteral("UpButton")
-                                                      : QStringLiteral("DownButton"));
+QAbstractButton* SpinButton(const TSpinEdit& spin, int direction) {
+    return spin.findChild<QAbstractButton*>(direction > 0 ? QStringLiteral("UpButton")
+                                                          : QStringLiteral("DownButton"));
 }
 
 } // namespace
@@ -155,7 +155,7 @@ private slots:
         spin.resize(65, spin.sizeHint().height());
         spin.show();
         QVERIFY(QTest::qWaitForWindowExposed(&spin));
-        QToolButton* up = SpinButton(spin, 1);
+        QAbstractButton* up = SpinButton(spin, 1);
         QTest::mousePress(up, Qt::LeftButton);
         QTRY_VERIFY(spin.value() >= 3);
         QTest::mouseRelease(up, Qt::LeftButton);
