@@ -22,7 +22,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "The Quellory window is not built yet; only the profile core and its tests exist."
+	$(BUILD_DIR)/ui/quellory
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Choosing and loading the picture of a driver style.
+#include "core/style_pictures.h"
+
+#include "core/embedded_resources.h"
+#include "core/jpeg_decoder.h"
+#include "core/native_file.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace quellory {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstCustomSuit = 25;
+constexpr int kLastCustomSuit = 32;
+constexpr int kLastStyle = 33;
+constexpr const char* kPictureType = "JPEG";
+
+fs::path CustomSuitFile(const fs::path& suitsDir, const std::string& name) {
+    return suitsDir / (name + ".jpg");
+}
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Runs `decode` on the JPEG data of `source`; a custom suit file is closed again when it
+// returns or throws.
+template <typename DecodeFn>
+auto Load(const fs::path& suitsDir, const PictureSource& source, DecodeFn decode) {
+    if (source.Kind == PictureKind::CustomSuit) {
+        const fs::path file = CustomSuitFile(suitsDir, source.Name);
+        errno = 0;
+        const detail::FilePtr stream = detail::OpenForReading(file);
+        if (!stream) {
+            const int reason = errno;
+            throw PictureError("Cannot open file \"" + Utf8(file) + "\". " +
+                               (reason != 0 ? std::generic_category().message(reason)
+                                            : std::string("Not a regular file")) +
+                               ".");
+        }
+        return decode(JpegInput(stream.get()));
+    }
+    const auto bytes = FindEmbeddedResource(kPictureType, source.Name);
+    if (!bytes)
+        throw PictureError("Resource " + source.Name + " not found");
+    return decode(JpegInput(*bytes));
+}
+
+} // namespace
+
+fs::path SuitsDirFor(const fs::path& executable) {
+    std::error_code error;
+    fs::path program = fs::absolute(executable, error);
+    if (error)
+        program = executable;
+    return program.parent_path() / "data" / "custom_suits" / "";
+}
+
+bool HasCustomSuit(const fs::path& suitsDir, int style) {
+    if (style < kFirstCustomSuit || style > kLastCustomSuit)
+        return false;
+    std::error_code error;
+    return fs::is_regular_file(CustomSuitFile(suitsDir, std::to_string(style)), error);
+}
+
+PictureSource PictureFor(const fs::path& suitsDir, int style) {
+    if (HasCustomSuit(suitsDir, style))
+        return {PictureKind::CustomSuit, std::to_string(style)};
+    if (style < 0 || style > kLastStyle)
+        return {PictureKind::Embedded, "QLRLOGO"};
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string name = "DRIVER";
+    name += kHexDigits[style / 16];
+    name += kHexDigits[style % 16];
+    return {PictureKind::Embedded, name};
+}
+
+Picture LoadPicture(const fs::path& suitsDir, const PictureSource& source) {
+    return Load(suitsDir, source, [](JpegInput input) { return DecodeJpeg(input); });
+}
+
+PicturePixels LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source,
+                                PixelLayout layout) {
+    return Load(suitsDir, source,
+                [layout](JpegInput input) { return DecodeJpegPixels(input, layout); });
+}
+
+} // namespace quellory

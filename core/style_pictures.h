@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The driver-style pictures: which picture shows a style (an embedded one, or for the custom
+// suits 25 to 32 a picture file beside the program) and loading it as a bitmap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quellory {
+
+enum class PictureKind { CustomSuit, Embedded };
+
+// Kind CustomSuit: Name is the style in decimal and the file is <suitsDir><Name>.jpg.
+// Kind Embedded: Name is the resource name, "DRIVER" and two hex digits, or "QLRLOGO".
+struct PictureSource {
+    PictureKind Kind;
+    std::string Name;
+};
+
+// A decoded bitmap, rows top to bottom.
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes, R G B
+};
+
+// A picture that cannot be found, opened or decoded; what() is the message for the user.
+struct PictureError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The custom-suit folder of the program at `executable`: data/custom_suits/ beside it, with a
+// trailing separator. A relative `executable` is taken from the current working directory
+// once, here; the result does not depend on it later.
+std::filesystem::path SuitsDirFor(const std::filesystem::path& executable);
+
+// Whether a custom suit picture file exists for `style`; never for styles outside 25..32.
+bool HasCustomSuit(const std::filesystem::path& suitsDir, int style);
+
+// The picture that shows `style`: its custom suit when there is one, the logo for a style
+// outside 0..33, otherwise its embedded picture.
+PictureSource PictureFor(const std::filesystem::path& suitsDir, int style);
+
+// Decodes the picture anew on every call; throws PictureError.
+Picture LoadPicture(const std::filesystem::path& suitsDir, const PictureSource& source);
+
+// How the pixels of a decoded picture lie in memory.
+enum class PixelLayout {
+    Rgb24, // three bytes per pixel: R, G, B
+    // One 32-bit word per pixel, 0xFFRRGGBB in the machine's byte order: the layout of
+    // QImage::Format_RGB32, so a picture can be shown without converting it.
+    Rgb32,
+};
+
+// A decoded bitmap in the layout asked for, rows top to bottom.
+struct PicturePixels {
+    int Width = 0, Height = 0;
+    PixelLayout Layout = PixelLayout::Rgb32;
+    std::size_t Stride = 0;               // bytes from the start of one row to the next
+    std::unique_ptr<std::uint8_t[]> Data; // Height * Stride bytes
+};
+
+// LoadPicture into the given layout.
+PicturePixels LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
+                                PixelLayout layout);
+
+} // namespace quellory

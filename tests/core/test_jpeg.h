@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// JPEG fixtures for the picture tests, made from the embedded pictures' bytes by reading and
+// patching their marker segments, without help from the decoder under test.
+#pragma once
+
+#include "test_files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace quellory::test {
+
+// The bytes of the embedded picture `name`; throws when there is none.
+Bytes EmbeddedPicture(const std::string& name);
+
+// Where a marker segment starts (at its 0xFF) and which marker it is.
+struct Segment {
+    std::size_t Offset;
+    std::uint8_t Marker;
+};
+
+// The frame header (SOF0 to SOF15) of `jpeg`; throws when there is none.
+Segment StartOfFrame(const Bytes& jpeg);
+
+// The offset of the first byte of entropy-coded data, just after the first scan header.
+std::size_t FirstScanData(const Bytes& jpeg);
+
+// `jpeg` with the frame header claiming `width` x `height` pixels.
+Bytes WithFrameSize(Bytes jpeg, std::uint16_t width, std::uint16_t height);
+
+} // namespace quellory::test

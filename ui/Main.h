@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// The main window: the loaded player profile's name, driver style and number plate beside the
+// picture of the driver wearing that style, with the program's menus, toolbar and status bar.
+#pragma once
+
+#include "core/style_pictures.h"
+
+#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QMenu;
+class TEditActions;
+
+namespace Ui {
+class TFrmMain;
+}
+
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Fixed facts of the installation, settled when the window is built.
+    struct _AppData {
+        std::filesystem::path SuitsDir; // data/custom_suits/ beside the executable
+    };
+
+    // The loaded profile.
+    struct _PlrData {
+        QString FileName;        // full path; empty until the first open
+        QString PlayerName;      // the file name without folder and extension
+        int DriverStyle = 0;     // 0..33, or -1 for a style the program does not know
+        std::string NumberPlate; // the plate bytes as read, at most 8
+    };
+
+    explicit TFrmMain(QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // Status-bar panel 1: the full path of the loaded profile, shortened in the middle when
+    // the panel is too narrow for it so that the start of the path and the file name stay.
+    void ShowProfilePath(const QString& path);
+
+    _AppData AppData;
+    _PlrData PlrData;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    friend class MainWindowTest;
+
+    // The only ways a picture reaches the preview. Each decodes the picture anew; a picture
+    // that cannot be loaded throws quellory::PictureError and the preview keeps what it shows.
+    void ShowStylePicture(const std::string& resourceName);
+    void ShowCustomSuit(const std::string& name);
+    void ShowLogo();
+    // The picture the style rule names for `style`: its custom suit, its own embedded picture,
+    // or the logo.
+    void ShowPictureOf(int style);
+    void ShowPicture(const quellory::PictureSource& source);
+
+    void SetUpStatusBar();
+    void SetUpActions();
+    void SetUpEditorContextMenus();
+
+    std::unique_ptr<Ui::TFrmMain> ui;
+    QLabel* SBarPanel0;
+    QLabel* SBarPanel1;
+    QMenu* PMenuEdit;
+    std::unique_ptr<TEditActions> EditActions;
+};
