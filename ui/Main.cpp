@@ -7,8 +7,10 @@
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -109,6 +111,19 @@ QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
     return dialog;
+}
+
+// Shows a file dialog modally. When Enter both takes a name from the dialog's completion list
+// and confirms the dialog, Qt can leave that list on screen after the dialog has gone, where
+// it would swallow the user's next click: close it.
+int ExecFileDialog(QFileDialog* dialog) {
+    const int result = dialog->exec();
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+        if (completer->popup()->isVisible()) {
+            completer->popup()->hide();
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -276,7 +291,7 @@ void TFrmMain::SetUpFileCommands() {
                                            QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
-        if (OpenDialog->exec() == QDialog::Accepted) {
+        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
             ActFileOpenAccept();
         }
     });
@@ -287,7 +302,7 @@ void TFrmMain::SetUpFileCommands() {
             SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
         }
         ActFileSaveBeforeExecute();
-        if (SaveDialog->exec() == QDialog::Accepted) {
+        if (ExecFileDialog(SaveDialog) == QDialog::Accepted) {
             ActFileSaveAccept();
         }
     });

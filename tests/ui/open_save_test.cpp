@@ -97,6 +97,7 @@ public:
     };
 
     QStringList FileNames;
+    bool TypeKeyByKey = false; // type the names key by key, which brings up their completion
     QList<Shown> FileDialogs;
     QList<Shown> Boxes;
 
@@ -125,7 +126,12 @@ private:
             // that the dialog came up with selected.
             QApplication::setActiveWindow(dialog);
             edit->setFocus();
-            edit->setText(name);
+            if (TypeKeyByKey) {
+                edit->clear();
+                QTest::keyClicks(edit, name);
+            } else {
+                edit->setText(name);
+            }
             QTest::keyClick(edit, Qt::Key_Return);
         }
     }
@@ -604,6 +610,19 @@ private slots:
         QVERIFY(Plate()->text().size() <= 8);
         Save(PathOf("Racer.ply"));
         QCOMPARE(ReadFile(PathOf("Racer.ply")), Patched(Profile(2, "OLD"), 2, saved));
+    }
+
+    void typedNameLeavesNoCompletionListBehind() {
+        WriteFile(PathOf("Racer One.ply"), Profile(5, "AB"));
+        WriteFile(PathOf("Racer Two.ply"), Profile(6, "CD"));
+        modals->TypeKeyByKey = true;
+        Open(PathOf("Racer One.ply"));
+        QCOMPARE(window->PlrData.FileName, PathOf("Racer One.ply"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY2(!widget->isVisible() || widget == window.get(),
+                     qPrintable(widget->metaObject()->className()));
+        }
     }
 
     void customSuitThatCannotBeLoaded() {
