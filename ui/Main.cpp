@@ -4,6 +4,7 @@
 
 #include "core/plate_text.h"
 #include "core/profile_file.h"
+#include "core/style_pictures.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
@@ -221,6 +222,8 @@ void TFrmMain::SetUpStatusBar() {
 }
 
 void TFrmMain::ShowProfilePath(const QString& path) {
+    // The style sheet's panel border narrows the room for the text once the panel is polished.
+    SBarPanel1->ensurePolished();
     SBarPanel1->setText(SBarPanel1->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                              SBarPanel1->contentsRect().width()));
     SBarPanel1->setToolTip(path);
@@ -238,6 +241,13 @@ void TFrmMain::SetUpActions() {
         if (!action->shortcut().isEmpty()) {
             action->setToolTip(QStringLiteral("%1 (%2)").arg(
                 action->toolTip(), action->shortcut().toString(QKeySequence::NativeText)));
+        }
+    }
+
+    // Toolbar buttons show their hint even while disabled; the filter below silences them.
+    for (QAction* action : ui->TBMain->actions()) {
+        if (QWidget* button = ui->TBMain->widgetForAction(action)) {
+            button->installEventFilter(this);
         }
     }
 
@@ -272,6 +282,20 @@ void TFrmMain::SetUpEditorContextMenus() {
                     [this, part](const QPoint& pos) { PMenuEdit->popup(part->mapToGlobal(pos)); });
         }
     }
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled item gives no hint, neither at the mouse nor in the status bar.
+    if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
+        if (event->type() == QEvent::ToolTip) {
+            return true;
+        }
+        if (event->type() == QEvent::StatusTip &&
+            !static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TFrmMain::event(QEvent* event) {

@@ -3,8 +3,6 @@
 // picture of the driver wearing that style, with the program's menus, toolbar and status bar.
 #pragma once
 
-#include "core/style_pictures.h"
-
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
@@ -17,6 +15,10 @@ class TEditActions;
 
 namespace Ui {
 class TFrmMain;
+}
+
+namespace quellory {
+struct PictureSource;
 }
 
 class TFrmMain : public QMainWindow {
@@ -48,6 +50,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
@@ -62,6 +65,7 @@ private slots:
     void EditNumberPlatePropertiesButtonClick(int buttonIndex);
 
 private:
+    // The tests drive the picture operations directly.
     friend class MainWindowTest;
 
     // The only ways a picture reaches the preview. Each decodes the picture anew; a picture

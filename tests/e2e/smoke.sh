@@ -14,26 +14,40 @@ fail() {
     exit 1
 }
 
-if [ "${1:-}" != "--inside-xvfb" ]; then
-    [ $# -ge 1 ] || fail "usage: smoke.sh <quellory executable> [screenshot.png]"
-    for tool in xvfb-run xauth xdotool xwininfo import convert; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            # On CI the tools are installed by scripts/install-deps; missing there is a fault.
-            [ -z "${CI:-}" ] || fail "$tool is not installed"
-            skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-xvfb "$@"
-fi
-shift
+[ $# -ge 1 ] || fail "usage: smoke.sh <quellory executable> [screenshot.png]"
 program=$1
 screenshot=${2:-smoke.png}
+for tool in Xvfb xdotool xwininfo import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
+        [ -z "${CI:-}" ] || fail "$tool is not installed"
+        skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
+    fi
+done
 
 workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
 chmod 700 "$workdir"
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
 
 now() { date +%s; }
+
+# The server picks a free display itself and reports it, so that several test runs on one
+# machine never race for the same display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb=$!
+deadline=$(($(now) + 30))
+until [ -s "$workdir/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    [ "$(now)" -lt "$deadline" ] || fail "Xvfb reported no display within 30 seconds"
+    sleep 0.1
+done
+DISPLAY=:$(cat "$workdir/display")
+export DISPLAY
 
 # The program starts the way a user starts it: no arguments, the X11 platform. Its exit code
 # lands in a file, since a finished child stays visible to kill -0 until it is waited for.

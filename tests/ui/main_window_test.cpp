@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -435,13 +436,13 @@ private slots:
         window->ShowProfilePath(QStringLiteral("/profiles/Alice.ply"));
         auto* toolbar = Find<QToolBar>("TBMain");
         auto* openButton = toolbar->widgetForAction(Find<QAction>("ActFileOpen"));
-        auto* undoButton = toolbar->widgetForAction(Find<QAction>("ActEditUndo"));
-        QVERIFY(openButton != nullptr && undoButton != nullptr);
+        auto* aboutButton = toolbar->widgetForAction(Find<QAction>("ActHelpAbout"));
+        QVERIFY(openButton != nullptr && aboutButton != nullptr);
 
         QTest::mouseMove(openButton);
         QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("Opens an existing file"));
-        QTest::mouseMove(undoButton);
-        QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("Reverts the last action"));
+        QTest::mouseMove(aboutButton);
+        QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("About Quellory"));
         QTest::mouseMove(Find<QWidget>("PnlMain"));
         QTRY_VERIFY(Find<QLabel>("SBarPanel0")->text().isEmpty());
         QCOMPARE(Find<QLabel>("SBarPanel1")->text(), QStringLiteral("/profiles/Alice.ply"));
@@ -452,6 +453,32 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileExit")).center());
         QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("Close the application"));
+        menu->close();
+    }
+
+    void disabledItemsGiveNoHint() {
+        ShowAndActivate();
+        auto* toolbar = Find<QToolBar>("TBMain");
+        QWidget* save = toolbar->widgetForAction(Find<QAction>("ActFileSave"));
+        QWidget* open = toolbar->widgetForAction(Find<QAction>("ActFileOpen"));
+        QVERIFY(!save->isEnabled());
+        auto* panel = Find<QLabel>("SBarPanel0");
+
+        QTest::mouseMove(open);
+        QTRY_COMPARE(panel->text(), QStringLiteral("Opens an existing file"));
+        QTest::mouseMove(save);
+        QTRY_VERIFY(panel->text().isEmpty());
+        QHelpEvent help(QEvent::ToolTip, save->rect().center(), save->mapToGlobal(QPoint()));
+        QVERIFY(QApplication::sendEvent(save, &help));
+        QVERIFY(!QToolTip::isVisible());
+
+        auto* menu = Find<QMenu>("MnuFile");
+        menu->popup(window->mapToGlobal(QPoint(0, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileOpen")).center());
+        QTRY_COMPARE(panel->text(), QStringLiteral("Opens an existing file"));
+        QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileSave")).center());
+        QTRY_VERIFY(panel->text().isEmpty());
         menu->close();
     }
 
