@@ -15,25 +15,43 @@ fail() {
     exit 1
 }
 
-if [ "${1:-}" != "--inside-xvfb" ]; then
-    [ $# -ge 1 ] || fail "usage: round_trip.sh <quellory executable>"
-    for tool in xvfb-run xauth xdotool cmp od; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            # On CI the tools are installed by scripts/install-deps; missing there is a fault.
-            [ -z "${CI:-}" ] || fail "$tool is not installed"
-            skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-xvfb "$@"
-fi
-shift
+[ $# -ge 1 ] || fail "usage: round_trip.sh <quellory executable>"
 program=$1
+for tool in Xvfb xdotool cmp od; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
+        [ -z "${CI:-}" ] || fail "$tool is not installed"
+        skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
+    fi
+done
 
 workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
 chmod 700 "$workdir"
+xvfb=""
+cleanup() {
+    if [ -s "$workdir/pid" ] && [ ! -s "$workdir/status" ]; then
+        kill "$(cat "$workdir/pid")" 2>/dev/null || true
+    fi
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
 
 now() { date +%s; }
+
+# The server picks a free display itself and reports it, so that test runs side by side on one
+# machine never race for the same display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb=$!
+deadline=$(($(now) + 30))
+until [ -s "$workdir/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    [ "$(now)" -lt "$deadline" ] || fail "Xvfb reported no display within 30 seconds"
+    sleep 0.1
+done
+DISPLAY=:$(cat "$workdir/display")
+export DISPLAY
 
 # Waits up to 30 seconds for a visible window with exactly this title and prints its id.
 wait_for_window() {
@@ -130,10 +148,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+F4
 deadline=$(($(now) + 30))
 until ended; do
-    [ "$(now)" -lt "$deadline" ] || {
-        kill "$(cat "$workdir/pid")"
-        fail "Alt+F4 did not end the program"
-    }
+    [ "$(now)" -lt "$deadline" ] || fail "Alt+F4 did not end the program"
     sleep 0.1
 done
 status=$(cat "$workdir/status")
