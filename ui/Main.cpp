@@ -2,18 +2,26 @@
 // The main window: its construction, status bar, command wiring and context menu.
 #include "ui/Main.h"
 
+#include "core/plate_text.h"
+#include "core/profile_file.h"
 #include "core/style_pictures.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -21,7 +29,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -57,6 +67,66 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+std::filesystem::path FileSystemPath(const QString& name) {
+    return {name.toStdU16String()};
+}
+
+// The file name a dialog was confirmed with, in the platform's own notation.
+QString ChosenFile(const QFileDialog* dialog) {
+    return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+}
+
+QString PlayerNameOf(const QString& path) {
+    return QString::fromStdString(quellory::PlayerNameOf(path.toStdString()));
+}
+
+// A profile keeps one windows-1252 byte per plate character.
+QString PlateText(const std::string& bytes) {
+    const std::u32string text = quellory::PlateTextFromBytes(bytes);
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The plate field lets in no character without a byte; should one come from elsewhere, it is
+// written as "?", the way Windows writes such a character in its single-byte code page.
+std::string PlateBytes(const QString& text) {
+    std::string bytes;
+    for (const uint character : text.toUcs4()) {
+        const std::optional<unsigned char> byte =
+            quellory::PlateByteFromChar(static_cast<char32_t>(character));
+        bytes.push_back(static_cast<char>(byte.value_or('?')));
+    }
+    return bytes;
+}
+
+// Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
+// name that does not exist when opening and replacing a file without asking when saving.
+QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
+                               QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent, title);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("LFS Player Profiles (*.ply)"));
+    dialog->setDefaultSuffix(QStringLiteral("ply"));
+    if (mode == QFileDialog::AcceptSave) {
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return dialog;
+}
+
+// Shows a file dialog modally. When Enter both takes a name from the dialog's completion list
+// and confirms the dialog, Qt can leave that list on screen after the dialog has gone, where
+// it would swallow the user's next click: close it.
+int ExecFileDialog(QFileDialog* dialog) {
+    const int result = dialog->exec();
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>()) {
+        if (completer->popup()->isVisible()) {
+            completer->popup()->hide();
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()) {
@@ -84,6 +154,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpStatusBar();
     SetUpActions();
     SetUpEditorContextMenus();
+    SetUpFileCommands();
 
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(ProgramIcon());
@@ -92,10 +163,6 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     ShowLogo();
     // The form describes a maximum of 25; the program knows 34 styles.
     ui->SpinDriverStyle->setMaximum(33);
-    // The style is stepped, never typed.
-    if (auto* text = ui->SpinDriverStyle->findChild<QLineEdit*>()) {
-        text->setReadOnly(true);
-    }
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -236,4 +303,105 @@ bool TFrmMain::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void TFrmMain::SetUpFileCommands() {
+    // The dialogs are built on first use: they are not needed to show the window.
+    connect(ui->ActFileOpen, &QAction::triggered, this, [this] {
+        if (OpenDialog == nullptr) {
+            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
+                                           QFileDialog::AcceptOpen);
+            OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+        }
+        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
+            ActFileOpenAccept();
+        }
+    });
+    connect(ui->ActFileSave, &QAction::triggered, this, [this] {
+        if (SaveDialog == nullptr) {
+            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
+                                           QFileDialog::AcceptSave);
+            SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+        }
+        ActFileSaveBeforeExecute();
+        if (ExecFileDialog(SaveDialog) == QDialog::Accepted) {
+            ActFileSaveAccept();
+        }
+    });
+    connect(ui->SpinDriverStyle, &TSpinEdit::valueChanged, this,
+            &TFrmMain::SpinDriverStylePropertiesChange);
+    connect(ui->EditNumberPlate, &TButtonEdit::buttonClicked, this,
+            &TFrmMain::EditNumberPlatePropertiesButtonClick);
+}
+
+void TFrmMain::ShowError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TFrmMain::ActFileOpenAccept() {
+    const QString path = ChosenFile(OpenDialog);
+    const std::optional<quellory::ProfileFields> fields =
+        quellory::ReadProfile(FileSystemPath(path));
+    if (!fields) {
+        ShowError(QStringLiteral("Could not open player profile."));
+        return;
+    }
+    PlrData.FileName = path;
+    PlrData.PlayerName = PlayerNameOf(path);
+    PlrData.DriverStyle = fields->DriverStyle;
+    PlrData.NumberPlate = fields->NumberPlate;
+
+    // A picture that cannot be loaded ends the command here, with the profile remembered but
+    // the editors, the Save command and the status bar as they were.
+    ShowPictureOf(PlrData.DriverStyle);
+    ui->SpinDriverStyle->setValue(PlrData.DriverStyle);
+    ui->EditPlayerName->setText(PlrData.PlayerName);
+    // The plate's colour is a preview the user chose; opening another profile keeps it.
+    ui->EditNumberPlate->setText(PlateText(PlrData.NumberPlate));
+    ui->ActFileSave->setEnabled(true);
+    ui->SpinDriverStyle->setEnabled(true);
+    ShowProfilePath(path);
+}
+
+void TFrmMain::ActFileSaveBeforeExecute() {
+    SaveDialog->selectFile(PlrData.FileName);
+}
+
+void TFrmMain::ActFileSaveAccept() {
+    const QString target = ChosenFile(SaveDialog);
+    const quellory::ProfileFields fields{PlrData.DriverStyle,
+                                         PlateBytes(ui->EditNumberPlate->text())};
+    if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields)) {
+        ShowError(QStringLiteral("Could not save player profile."));
+        return;
+    }
+    // The file is not read back: the editors keep showing what was saved.
+    PlrData.FileName = target;
+    PlrData.PlayerName = PlayerNameOf(target);
+    ui->EditPlayerName->setText(PlrData.PlayerName);
+    ShowProfilePath(target);
+}
+
+void TFrmMain::SpinDriverStylePropertiesChange() {
+    PlrData.DriverStyle = ui->SpinDriverStyle->value();
+    ShowPictureOf(PlrData.DriverStyle);
+}
+
+void TFrmMain::EditNumberPlatePropertiesButtonClick(int buttonIndex) {
+    // The colours preview a front (white) and a rear (yellow) plate; neither changes the text.
+    QColor colour;
+    switch (buttonIndex) {
+    case 0:
+        colour = QColor(255, 255, 255);
+        break;
+    case 1:
+        colour = QColor(255, 218, 89);
+        break;
+    default:
+        return;
+    }
+    QPalette palette = ui->EditNumberPlate->palette();
+    palette.setColor(QPalette::Base, colour);
+    ui->EditNumberPlate->setPalette(palette);
 }

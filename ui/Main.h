@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class QFileDialog;
 class QLabel;
 class QMenu;
 class TEditActions;
@@ -51,6 +52,18 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
+    // cancelled dialog runs none.
+    void ActFileOpenAccept();
+    void ActFileSaveBeforeExecute();
+    void ActFileSaveAccept();
+
+    // The player info editors: every change of the style's value, and the plate's F and R
+    // buttons (index 0 and 1).
+    void SpinDriverStylePropertiesChange();
+    void EditNumberPlatePropertiesButtonClick(int buttonIndex);
+
 private:
     // The tests drive the picture operations directly.
     friend class MainWindowTest;
@@ -68,10 +81,14 @@ private:
     void SetUpStatusBar();
     void SetUpActions();
     void SetUpEditorContextMenus();
+    void SetUpFileCommands();
+    void ShowError(const QString& message);
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;
     QLabel* SBarPanel1;
     QMenu* PMenuEdit;
     std::unique_ptr<TEditActions> EditActions;
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
 };

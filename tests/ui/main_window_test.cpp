@@ -8,6 +8,7 @@
 #include "ui/TApplication.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,16 @@ QByteArrayView EmbeddedBytes(const char* name) {
         qFatal("no embedded picture %s", name);
     }
     return {bytes->data(), static_cast<qsizetype>(bytes->size())};
+}
+
+// Ctrl+O shows the open dialog modally; cancel it so that the shortcut returns.
+void CancelFileDialogs(QTimer& watcher) {
+    QObject::connect(&watcher, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        }
+    });
+    watcher.start(10);
 }
 
 } // namespace
@@ -394,6 +405,8 @@ private slots:
         QFETCH(int, triggered);
         ShowAndActivate();
         QSignalSpy spy(Find<QAction>(qPrintable(action)), &QAction::triggered);
+        QTimer watcher;
+        CancelFileDialogs(watcher);
         QTest::keySequence(window.get(), keys);
         QCOMPARE(spy.count(), triggered);
         QVERIFY(window->isVisible());
@@ -557,6 +570,8 @@ private slots:
         // The offscreen platform has no window manager to hand the activation back.
         ShowAndActivate();
         QSignalSpy spy(Find<QAction>("ActFileOpen"), &QAction::triggered);
+        QTimer dialogWatcher;
+        CancelFileDialogs(dialogWatcher);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(spy.count(), 1);
     }

@@ -1,0 +1,157 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# End-to-end edit round trip: starts the real program in a real X server (Xvfb), opens a
+# profile by the keyboard (Ctrl+O, the path typed, Enter), steps the driver style with the
+# keys, types a new plate, saves with Ctrl+S and Enter, and checks that the file changed in
+# byte 12 and bytes 308 to 315 only, to the values chosen. Usage: round_trip.sh <quellory>
+set -eu
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ $# -ge 1 ] || fail "usage: round_trip.sh <quellory executable>"
+program=$1
+for tool in Xvfb xdotool cmp od; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
+        [ -z "${CI:-}" ] || fail "$tool is not installed"
+        skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
+    fi
+done
+
+workdir=$(mktemp -d)
+chmod 700 "$workdir"
+xvfb=""
+cleanup() {
+    if [ -s "$workdir/pid" ] && [ ! -s "$workdir/status" ]; then
+        kill "$(cat "$workdir/pid")" 2>/dev/null || true
+    fi
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+now() { date +%s; }
+
+# The server picks a free display itself and reports it, so that test runs side by side on one
+# machine never race for the same display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb=$!
+deadline=$(($(now) + 30))
+until [ -s "$workdir/display" ]; do
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    [ "$(now)" -lt "$deadline" ] || fail "Xvfb reported no display within 30 seconds"
+    sleep 0.1
+done
+DISPLAY=:$(cat "$workdir/display")
+export DISPLAY
+
+# Waits up to 30 seconds for a visible window with exactly this title and prints its id.
+wait_for_window() {
+    deadline=$(($(now) + 30))
+    while :; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && break
+        ended && fail "the program ended while waiting for \"$1\": $(cat "$workdir/output")"
+        [ "$(now)" -lt "$deadline" ] || fail "no window titled \"$1\" within 30 seconds"
+        sleep 0.1
+    done
+    echo "$found"
+}
+
+# Waits up to 30 seconds until no visible window has this title any more.
+wait_until_gone() {
+    deadline=$(($(now) + 30))
+    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+        [ "$(now)" -lt "$deadline" ] || fail "the window \"$1\" stayed open"
+        sleep 0.1
+    done
+}
+
+# The fixture: a profile of 700 bytes of noise, with style 5 and the plate "OLD 1".
+profile="$workdir/Racer One.ply"
+head -c 700 /dev/urandom >"$profile"
+printf '\005' | dd of="$profile" bs=1 seek=12 conv=notrunc 2>/dev/null
+printf 'OLD 1\000\000\000' | dd of="$profile" bs=1 seek=308 conv=notrunc 2>/dev/null
+cp "$profile" "$workdir/before.ply"
+
+(
+    XDG_RUNTIME_DIR=$workdir QT_QPA_PLATFORM=xcb "$program" >"$workdir/output" 2>&1 &
+    echo $! >"$workdir/pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$workdir/status"
+) &
+ended() { [ -s "$workdir/status" ]; }
+
+window=$(wait_for_window Quellory)
+xdotool windowfocus --sync "$window"
+
+# Open: Ctrl+O, the path typed into the dialog's name field, Enter.
+xdotool key --clearmodifiers ctrl+o
+dialog=$(wait_for_window "Open Player Profile")
+xdotool windowfocus --sync "$dialog"
+xdotool type --clearmodifiers --delay 10 "$profile"
+xdotool key --clearmodifiers Return
+wait_until_gone "Open Player Profile"
+echo "opened $profile"
+
+# The style editor sits at (407, 124) in the window and the plate field at (407, 164): a
+# click gives each the focus, the keys do the rest. Style 5, three steps up, a page up: 18.
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 420 134 click 1
+xdotool key --clearmodifiers Up Up Up Prior
+xdotool mousemove --window "$window" 490 174 click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --clearmodifiers --delay 10 "E2E 42"
+
+# Save: Ctrl+S; the dialog proposes the loaded profile, Enter saves over it.
+xdotool key --clearmodifiers ctrl+s
+dialog=$(wait_for_window "Save Player Profile")
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers Return
+wait_until_gone "Save Player Profile"
+echo "saved"
+
+# Byte 12 holds 18, bytes 308 to 315 "E2E 42" and two zeros; cmp counts offsets from 1 and
+# prints the new byte in octal.
+expected="13 22
+309 105
+310 62
+311 105
+312 40
+313 64
+314 62
+315 0
+316 0"
+changed=$(cmp -l "$workdir/before.ply" "$profile" | awk '{ print $1, $3 }' || true)
+wanted=$(printf '%s\n' "$expected" | while read -r offset value; do
+    old=$(od -An -tu1 -j $((offset - 1)) -N1 "$workdir/before.ply" | tr -d ' ')
+    # cmp lists only the bytes that differ: leave out those that had the value already.
+    [ "$(printf '%o' "$old")" = "$value" ] || echo "$offset $value"
+done)
+[ "$changed" = "$wanted" ] || fail "the saved profile differs in other ways: expected
+$wanted
+got
+$changed"
+[ "$(wc -c <"$profile")" -eq 700 ] || fail "the saved profile changed its length"
+echo "only byte 12 and bytes 308 to 315 changed, to style 18 and plate E2E 42"
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+F4
+deadline=$(($(now) + 30))
+until ended; do
+    [ "$(now)" -lt "$deadline" ] || fail "Alt+F4 did not end the program"
+    sleep 0.1
+done
+status=$(cat "$workdir/status")
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status: $(cat "$workdir/output")"
+[ ! -s "$workdir/output" ] || fail "the program wrote output: $(cat "$workdir/output")"
+echo "closed by Alt+F4 with exit code 0"

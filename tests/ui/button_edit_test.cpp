@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+// The plate field: at most eight characters whichever way they arrive, only characters with a
+// windows-1252 byte, and its two buttons by mouse and by Enter.
+#include "ui/TButtonEdit.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// One key press per character, carrying its text, as a keyboard layout or input method types
+// it; QTest::keyClicks() takes Latin-1 only.
+void Type(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length),
+                            Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+} // namespace
+
+class ButtonEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typing_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("eight characters") << ""
+                                          << "LFS 2024"
+                                          << "LFS 2024";
+        QTest::newRow("a ninth character") << ""
+                                           << "ABCDEFGHI"
+                                           << "ABCDEFGH";
+        QTest::newRow("into a full field") << "12345678"
+                                           << "X"
+                                           << "12345678";
+        QTest::newRow("windows-1252 letters") << ""
+                                              << "Ä€é£ž"
+                                              << "Ä€é£ž";
+        QTest::newRow("characters without a byte") << ""
+                                                   << "AĀ中BЖ"
+                                                   << "AB";
+        QTest::newRow("outside the basic plane") << ""
+                                                 << "A😀B"
+                                                 << "AB";
+        // A plate shown by the program may hold control bytes; editing it must still work.
+        QTest::newRow("after a control character") << "\u0081\u008D"
+                                                   << "ab"
+                                                   << "\u0081\u008Dab";
+    }
+
+    void typing() {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+
+        TButtonEdit edit;
+        edit.setText(start);
+        Type(&edit, typed);
+        QCOMPARE(edit.text(), expected);
+    }
+
+    void pasting_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("fits") << "AB" << false << "CD"
+                              << "ABCD";
+        QTest::newRow("too long after the text") << "ABCDEF" << false << "XYZW"
+                                                 << "ABCDEFXY";
+        QTest::newRow("too long over a selection") << "ABC" << true << "0123456789"
+                                                   << "01234567";
+        QTest::newRow("into a full field") << "12345678" << false << "9"
+                                           << "12345678";
+        QTest::newRow("a character without a byte") << "AB" << false << "C中D"
+                                                    << "AB";
+        QTest::newRow("a zero character")
+            << "AB" << false << QStringLiteral("C") + QChar(0) << "AB";
+    }
+
+    void pasting() {
+        QFETCH(QString, start);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, expected);
+
+        QGuiApplication::clipboard()->setText(clipboard);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+
+        // By the keyboard shortcut, and by the paste command that the Edit menu calls.
+        TButtonEdit byKey;
+        byKey.setText(start);
+        if (selectAll)
+            byKey.selectAll();
+        QTest::keyClick(&byKey, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(byKey.text(), expected);
+
+        TButtonEdit byCommand;
+        byCommand.setText(start);
+        if (selectAll)
+            byCommand.selectAll();
+        byCommand.paste();
+        QCOMPARE(byCommand.text(), expected);
+    }
+
+    void programTextIsLimitedToEightCharacters() {
+        TButtonEdit edit;
+        edit.setText(QStringLiteral("ABCDEFGHIJ"));
+        QCOMPARE(edit.text(), QStringLiteral("ABCDEFGH"));
+    }
+
+    void buttonsReportTheirIndex_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("F") << 0 << "F";
+        QTest::newRow("R") << 1 << "R";
+    }
+
+    void buttonsReportTheirIndex() {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+
+        TButtonEdit edit;
+        edit.setText(QStringLiteral("PLATE"));
+        edit.resize(169, edit.sizeHint().height());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QSignalSpy clicks(&edit, &TButtonEdit::buttonClicked);
+
+        QAbstractButton* button = edit.button(index);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toInt(), index);
+        QCOMPARE(edit.text(), QStringLiteral("PLATE"));
+    }
+
+    void buttonsSitAtTheEndsAroundTheText() {
+        TButtonEdit edit;
+        edit.resize(169, edit.sizeHint().height());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        const QRect left = edit.button(0)->geometry();
+        const QRect right = edit.button(1)->geometry();
+        QVERIFY(left.left() <= 4);
+        QVERIFY(right.right() >= edit.width() - 5);
+        // The centred text keeps clear of both buttons.
+        QVERIFY(edit.textMargins().left() > left.right() - 4);
+        QVERIFY(edit.textMargins().right() > edit.width() - right.left() - 4);
+        QVERIFY(!edit.button(2));
+    }
+
+    void enterClicksTheDefaultButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterClicksTheDefaultButton() {
+        QFETCH(int, key);
+
+        TButtonEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QSignalSpy clicks(&edit, &TButtonEdit::buttonClicked);
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(&edit, Qt::Key(key), modifiers);
+        QTRY_COMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toInt(), 0);
+    }
+};
+
+QTEST_MAIN(ButtonEditTest)
+#include "button_edit_test.moc"

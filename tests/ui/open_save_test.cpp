@@ -1,0 +1,677 @@
+// SPDX-License-Identifier: MIT
+// The edit round trip through the real main window: opening profiles from the dialog, stepping
+// the style and editing the plate, saving to the three kinds of target, the error boxes, the
+// cancelled dialogs, and a custom suit picture that cannot be loaded.
+#include "core/embedded_resources.h"
+#include "core/style_pictures.h"
+#include "ui/Main.h"
+#include "ui/TApplication.h"
+#include "ui/TButtonEdit.h"
+#include "ui/TSpinEdit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr int kProfileSize = 1024;
+
+// A profile with the given style byte and plate bytes; every other byte follows a pattern, so
+// that a byte written in the wrong place shows.
+QByteArray Profile(quint8 style, const QByteArray& plate, int size = kProfileSize) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 37 + 11) % 253 + 1);
+    }
+    if (size > 12) {
+        bytes[12] = static_cast<char>(style);
+    }
+    for (int i = 0; i < 8 && 308 + i < size; ++i) {
+        bytes[308 + i] = i < plate.size() ? plate[i] : '\0';
+    }
+    return bytes;
+}
+
+// What a save makes of `before`: the style byte (unless the style is unknown) and the eight
+// plate bytes, nothing else.
+QByteArray Patched(QByteArray before, int style, const QByteArray& plate) {
+    if (style >= 0) {
+        before[12] = static_cast<char>(style);
+    }
+    for (int i = 0; i < 8; ++i) {
+        before[308 + i] = i < plate.size() ? plate[i] : '\0';
+    }
+    return before;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray EmbeddedBytes(const char* name) {
+    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
+    if (!bytes) {
+        qFatal("no embedded picture %s", name);
+    }
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<qsizetype>(bytes->size()));
+}
+
+// An embedded picture as the core decodes it, for comparing with what the preview shows.
+QImage Embedded(const QString& name) {
+    const quellory::Picture picture =
+        quellory::LoadPicture({}, {quellory::PictureKind::Embedded, name.toStdString()});
+    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Answers the modal windows of the commands as they come: a file dialog gets the next queued
+// file name typed into it and Enter (or is cancelled when the queued name is empty or none is
+// left), a message box is confirmed. Everything shown is recorded.
+class ModalAnswers : public QObject {
+public:
+    struct Shown {
+        QString Title;
+        QString Text; // a box's message, or the file name a file dialog came up with
+        bool ErrorBoxWithOk = false;
+    };
+
+    QStringList FileNames;
+    bool TypeKeyByKey = false; // type the names key by key, which brings up their completion
+    QList<Shown> FileDialogs;
+    QList<Shown> Boxes;
+
+    ModalAnswers() {
+        connect(&Timer, &QTimer::timeout, this, &ModalAnswers::Answer);
+        Timer.start(10);
+    }
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            Boxes.append({box->windowTitle(), box->text(),
+                          box->icon() == QMessageBox::Critical &&
+                              box->standardButtons() == QMessageBox::Ok});
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            FileDialogs.append({dialog->windowTitle(), dialog->selectedFiles().value(0)});
+            const QString name = FileNames.isEmpty() ? QString() : FileNames.takeFirst();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name.isEmpty() || edit == nullptr) {
+                dialog->reject();
+                return;
+            }
+            // As the user types it: into the focused name field, which also drops the file
+            // that the dialog came up with selected.
+            QApplication::setActiveWindow(dialog);
+            edit->setFocus();
+            if (TypeKeyByKey) {
+                edit->clear();
+                QTest::keyClicks(edit, name);
+            } else {
+                edit->setText(name);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    QTimer Timer;
+};
+
+} // namespace
+
+class OpenSaveTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TFrmMain> window;
+    std::unique_ptr<ModalAnswers> modals;
+
+    template <typename T> T* Find(const char* name) const {
+        auto* child = window->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) {
+            qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        }
+        return child;
+    }
+
+    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
+    TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
+    QString PlayerName() const { return Find<QLineEdit>("EditPlayerName")->text(); }
+    QString Panel1() const { return Find<QLabel>("SBarPanel1")->text(); }
+    bool SaveEnabled() const { return Find<QAction>("ActFileSave")->isEnabled(); }
+    QImage Preview() const { return Find<QLabel>("ImgDriver")->pixmap().toImage(); }
+
+    QString PathOf(const QString& name) const {
+        return QDir::toNativeSeparators(dir->filePath(name));
+    }
+
+    QString SuitsDir() const { return dir->filePath(QStringLiteral("suits")); }
+
+    // The offscreen platform hands no activation back after a modal window: take it again, so
+    // that the window's shortcuts reach their actions.
+    void Activate() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Ctrl+O, and the file name typed into the dialog; an empty name cancels the dialog.
+    void Open(const QString& path) {
+        Activate();
+        modals->FileNames << path;
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(modals->FileNames.isEmpty());
+    }
+
+    void Save(const QString& path) {
+        Activate();
+        modals->FileNames << path;
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(modals->FileNames.isEmpty());
+    }
+
+    void TypePlate(const QString& text) {
+        Plate()->selectAll();
+        QTest::keyClicks(Plate(), text);
+    }
+
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
+        window = std::make_unique<TFrmMain>();
+        window->AppData.SuitsDir = std::filesystem::path(SuitsDir().toStdU16String()) / "";
+        modals = std::make_unique<ModalAnswers>();
+        window->show();
+        Activate();
+    }
+
+    void cleanup() {
+        modals.reset();
+        window.reset();
+        dir.reset();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void dialogsAreSetUpForProfiles_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("acceptMode");
+        QTest::newRow("open") << "OpenDialog"
+                              << "Open Player Profile" << int(QFileDialog::AcceptOpen);
+        QTest::newRow("save") << "SaveDialog"
+                              << "Save Player Profile" << int(QFileDialog::AcceptSave);
+    }
+
+    void dialogsAreSetUpForProfiles() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, title);
+        QFETCH(int, acceptMode);
+        WriteFile(PathOf("Racer.ply"), Profile(5, "AB"));
+        Open(PathOf("Racer.ply"));
+        Save(QString());
+
+        const auto* shown = Find<QFileDialog>(qPrintable(dialog));
+        QCOMPARE(shown->windowTitle(), title);
+        QCOMPARE(int(shown->acceptMode()), acceptMode);
+        QCOMPARE(shown->nameFilters(), QStringList{QStringLiteral("LFS Player Profiles (*.ply)")});
+        QCOMPARE(shown->defaultSuffix(), QStringLiteral("ply"));
+        // Neither checks that the name exists; the save dialog replaces without asking.
+        QCOMPARE(shown->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(shown->testOption(QFileDialog::DontConfirmOverwrite),
+                 acceptMode == QFileDialog::AcceptSave);
+    }
+
+    void openShowsTheProfile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("customSuit25");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("plate");
+
+        QTest::newRow("style 5") << Profile(0x05, "LFS 1") << false << 5 << "DRIVER05"
+                                 << "LFS 1";
+        QTest::newRow("style 33, full plate")
+            << Profile(0x21, "ABCDEFGH") << false << 33 << "DRIVER21"
+            << "ABCDEFGH";
+        QTest::newRow("style 10 is hexadecimal 0A")
+            << Profile(0x0A, "X") << false << 10 << "DRIVER0A"
+            << "X";
+        QTest::newRow("custom suit 25") << Profile(0x19, "CS") << true << 25 << "custom"
+                                        << "CS";
+        QTest::newRow("no custom suit for 25") << Profile(0x19, "CS") << false << 25 << "DRIVER19"
+                                               << "CS";
+        QTest::newRow("unknown style byte 0x22") << Profile(0x22, "") << false << -1 << "QLRLOGO"
+                                                 << "";
+        QTest::newRow("unknown style byte 0xFF") << Profile(0xFF, "Q") << false << -1 << "QLRLOGO"
+                                                 << "Q";
+        QTest::newRow("windows-1252 plate") << Profile(0x03, "\x80\xC4-\x8D\xFF") << false << 3
+                                            << "DRIVER03" << QStringLiteral("€Ä-\u008Dÿ");
+        QTest::newRow("file of 12 bytes") << Profile(0, "", 12) << false << -1 << "QLRLOGO"
+                                          << "";
+        QTest::newRow("file of 310 bytes")
+            << Profile(0x07, "PLATE", 310) << false << 7 << "DRIVER07"
+            << "PL";
+    }
+
+    void openShowsTheProfile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, customSuit25);
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        QFETCH(QString, plate);
+        if (customSuit25) {
+            WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
+        }
+        const QString path = PathOf(QStringLiteral("Racer One.ply"));
+        WriteFile(path, bytes);
+        QVERIFY(!Style()->isEnabled());
+        QVERIFY(!SaveEnabled());
+
+        Open(path);
+
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(window->PlrData.FileName, path);
+        QCOMPARE(window->PlrData.PlayerName, QStringLiteral("Racer One"));
+        QCOMPARE(window->PlrData.DriverStyle, style);
+        QByteArray plateBytes = bytes.mid(308, 8);
+        plateBytes.truncate(plateBytes.contains('\0') ? plateBytes.indexOf('\0') : 8);
+        QCOMPARE(QByteArray::fromStdString(window->PlrData.NumberPlate), plateBytes);
+        QCOMPARE(Style()->value(), style);
+        QVERIFY(Style()->isEnabled());
+        QCOMPARE(PlayerName(), QStringLiteral("Racer One"));
+        QCOMPARE(Plate()->text(), plate);
+        QVERIFY(SaveEnabled());
+        QCOMPARE(Panel1(), path);
+        QCOMPARE(
+            Preview(),
+            Embedded(picture == QStringLiteral("custom") ? QStringLiteral("DRIVER05") : picture));
+        // Opening changes nothing in the file.
+        QCOMPARE(ReadFile(path), bytes);
+    }
+
+    void steppingTheStyleSwapsThePicture_data() {
+        QTest::addColumn<quint8>("styleByte");
+        QTest::addColumn<bool>("customSuit25");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+
+        QTest::newRow("up from 32") << quint8(32) << false << int(Qt::Key_Up) << 33 << "DRIVER21";
+        QTest::newRow("up at 33") << quint8(33) << false << int(Qt::Key_Up) << 33 << "DRIVER21";
+        QTest::newRow("page up from 30")
+            << quint8(30) << false << int(Qt::Key_PageUp) << 33 << "DRIVER21";
+        QTest::newRow("down from 1") << quint8(1) << false << int(Qt::Key_Down) << 0 << "DRIVER00";
+        QTest::newRow("down at 0") << quint8(0) << false << int(Qt::Key_Down) << 0 << "DRIVER00";
+        QTest::newRow("up from 24 to a custom suit")
+            << quint8(24) << true << int(Qt::Key_Up) << 25 << "custom";
+        QTest::newRow("up from 24 without a custom suit")
+            << quint8(24) << false << int(Qt::Key_Up) << 25 << "DRIVER19";
+        QTest::newRow("up from unknown")
+            << quint8(0xFF) << false << int(Qt::Key_Up) << 0 << "DRIVER00";
+        QTest::newRow("down from unknown")
+            << quint8(0xFF) << false << int(Qt::Key_Down) << -1 << "QLRLOGO";
+    }
+
+    void steppingTheStyleSwapsThePicture() {
+        QFETCH(quint8, styleByte);
+        QFETCH(bool, customSuit25);
+        QFETCH(int, key);
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        if (customSuit25) {
+            WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
+        }
+        WriteFile(PathOf("Racer.ply"), Profile(styleByte, "AB"));
+        Open(PathOf("Racer.ply"));
+        const int before = window->PlrData.DriverStyle;
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+
+        QTest::keyClick(Style(), Qt::Key(key));
+
+        QCOMPARE(Style()->value(), style);
+        QCOMPARE(window->PlrData.DriverStyle, style);
+        QCOMPARE(changes.size(), style == before ? 0 : 1);
+        QCOMPARE(
+            Preview(),
+            Embedded(picture == QStringLiteral("custom") ? QStringLiteral("DRIVER05") : picture));
+    }
+
+    void openFailureKeepsTheLoadedProfile_data() {
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file, none loaded") << false << "Missing.ply";
+        QTest::newRow("missing file, one loaded") << true << "Missing.ply";
+        QTest::newRow("missing folder, one loaded") << true << "nowhere/Missing.ply";
+    }
+
+    void openFailureKeepsTheLoadedProfile() {
+        QFETCH(bool, loadedBefore);
+        QFETCH(QString, name);
+        const QString loaded = PathOf("Racer.ply");
+        WriteFile(loaded, Profile(7, "KEEP"));
+        if (loadedBefore) {
+            Open(loaded);
+        }
+        const TFrmMain::_PlrData before = window->PlrData;
+
+        Open(PathOf(name));
+
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(modals->Boxes[0].Text, QStringLiteral("Could not open player profile."));
+        QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        QCOMPARE(window->PlrData.FileName, before.FileName);
+        QCOMPARE(window->PlrData.DriverStyle, before.DriverStyle);
+        QCOMPARE(window->PlrData.NumberPlate, before.NumberPlate);
+        QCOMPARE(SaveEnabled(), loadedBefore);
+        QCOMPARE(Style()->isEnabled(), loadedBefore);
+        QCOMPARE(Panel1(), loadedBefore ? loaded : QString());
+        QCOMPARE(Plate()->text(), loadedBefore ? QStringLiteral("KEEP") : QString());
+        QCOMPARE(Preview(),
+                 Embedded(loadedBefore ? QStringLiteral("DRIVER07") : QStringLiteral("QLRLOGO")));
+        if (loadedBefore) {
+            // The save dialog still proposes the profile that stayed loaded.
+            Save(QString());
+            QCOMPARE(modals->FileDialogs.last().Title, QStringLiteral("Save Player Profile"));
+            QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), loaded);
+        }
+    }
+
+    void saveWritesStyleAndPlate_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("targetName");
+        QTest::newRow("the loaded profile itself") << "Racer.ply"
+                                                   << "Racer";
+        QTest::newRow("a new file in another folder") << "other/New Driver.ply"
+                                                      << "New Driver";
+        QTest::newRow("a new file named without extension") << "other/Plain"
+                                                            << "Plain";
+        QTest::newRow("another existing profile") << "Rival.ply"
+                                                  << "Rival";
+    }
+
+    void saveWritesStyleAndPlate() {
+        QFETCH(QString, target);
+        QFETCH(QString, targetName);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("other")));
+        const QString loaded = PathOf("Racer.ply");
+        const QByteArray loadedBytes = Profile(12, "OLD");
+        WriteFile(loaded, loadedBytes);
+        // Another profile, of another length and with other bytes around the two fields.
+        QByteArray rivalBytes = Profile(3, "RIVAL", 400);
+        for (int i = 0; i < rivalBytes.size(); ++i) {
+            if (i != 12 && (i < 308 || i > 315)) {
+                rivalBytes[i] = static_cast<char>(rivalBytes[i] ^ 0x5A);
+            }
+        }
+        WriteFile(PathOf("Rival.ply"), rivalBytes);
+        Open(loaded);
+
+        QTest::keyClick(Style(), Qt::Key_PageUp);
+        QTest::keyClick(Style(), Qt::Key_Down);
+        TypePlate(QStringLiteral("NEW 21"));
+        Save(PathOf(target));
+
+        // A name without extension gets the profiles' one.
+        const QString written =
+            target.endsWith(QStringLiteral(".ply")) ? PathOf(target) : PathOf(target + ".ply");
+        QCOMPARE(QFile::exists(written), true);
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), loaded);
+        const QByteArray base = target == QStringLiteral("Rival.ply") ? rivalBytes : loadedBytes;
+        QCOMPARE(ReadFile(written), Patched(base, 21, "NEW 21"));
+        if (written != loaded) {
+            QCOMPARE(ReadFile(loaded), loadedBytes);
+        }
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(window->PlrData.FileName, written);
+        QCOMPARE(window->PlrData.PlayerName, targetName);
+        QCOMPARE(PlayerName(), targetName);
+        QCOMPARE(Panel1(), written);
+        // The editors keep what they showed.
+        QCOMPARE(Style()->value(), 21);
+        QCOMPARE(Plate()->text(), QStringLiteral("NEW 21"));
+
+        // The saved file is now the loaded one: the next save proposes it.
+        Save(QString());
+        QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), written);
+    }
+
+    void savingWithoutEditsKeepsEveryByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII plate") << Profile(9, "LFS 2024");
+        QTest::newRow("windows-1252 plate") << Profile(9, "\x80\x81\x8D\x8F\x90\x9D\xA0\xFF");
+        QTest::newRow("unknown style") << Profile(0xC8, "Q");
+    }
+
+    void savingWithoutEditsKeepsEveryByte() {
+        QFETCH(QByteArray, bytes);
+        WriteFile(PathOf("Racer.ply"), bytes);
+        Open(PathOf("Racer.ply"));
+        Save(PathOf("Copy.ply"));
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(ReadFile(PathOf("Copy.ply")), bytes);
+    }
+
+    void saveFailureChangesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("deleteLoaded");
+        QTest::newRow("folder that does not exist") << "nowhere/New.ply" << false;
+        QTest::newRow("a file in place of the folder") << "Racer.ply/New.ply" << false;
+        QTest::newRow("loaded profile deleted before a save to a new file") << "New.ply" << true;
+    }
+
+    void saveFailureChangesNothing() {
+        QFETCH(QString, target);
+        QFETCH(bool, deleteLoaded);
+        const QString loaded = PathOf("Racer.ply");
+        const QByteArray bytes = Profile(4, "KEEP");
+        WriteFile(loaded, bytes);
+        Open(loaded);
+        TypePlate(QStringLiteral("LOST"));
+        if (deleteLoaded) {
+            QVERIFY(QFile::remove(loaded));
+        }
+
+        Save(PathOf(target));
+
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(modals->Boxes[0].Text, QStringLiteral("Could not save player profile."));
+        QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        QCOMPARE(window->PlrData.FileName, loaded);
+        QCOMPARE(PlayerName(), QStringLiteral("Racer"));
+        QCOMPARE(Panel1(), loaded);
+        QCOMPARE(ReadFile(loaded), deleteLoaded ? QByteArray() : bytes);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), deleteLoaded ? 0 : 1);
+    }
+
+    void cancelledDialogsChangeNothing() {
+        const QString loaded = PathOf("Racer.ply");
+        const QByteArray bytes = Profile(6, "SAME");
+        WriteFile(loaded, bytes);
+        Open(loaded);
+        QTest::keyClick(Style(), Qt::Key_Up);
+        TypePlate(QStringLiteral("EDITED"));
+
+        WriteFile(PathOf("Other.ply"), Profile(20, "OTHER"));
+        Open(QString());
+        Save(QString());
+
+        QCOMPARE(modals->FileDialogs.size(), 3);
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(window->PlrData.FileName, loaded);
+        QCOMPARE(window->PlrData.DriverStyle, 7);
+        QCOMPARE(Style()->value(), 7);
+        QCOMPARE(Plate()->text(), QStringLiteral("EDITED"));
+        QCOMPARE(Panel1(), loaded);
+        QCOMPARE(ReadFile(loaded), bytes);
+    }
+
+    void plateButtonsColourTheField_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("R") << QList<int>{1} << QColor(255, 218, 89);
+        QTest::newRow("R then F") << QList<int>{1, 0} << QColor(255, 255, 255);
+        QTest::newRow("F then R") << QList<int>{0, 1} << QColor(255, 218, 89);
+    }
+
+    void plateButtonsColourTheField() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QColor, colour);
+        WriteFile(PathOf("Racer.ply"), Profile(2, "AB"));
+        WriteFile(PathOf("Rival.ply"), Profile(8, "CD"));
+        Open(PathOf("Racer.ply"));
+        TypePlate(QStringLiteral("XY 1"));
+
+        for (const int index : clicks) {
+            QTest::mouseClick(Plate()->button(index), Qt::LeftButton);
+        }
+        QCOMPARE(Plate()->palette().color(QPalette::Base), colour);
+        // The window's style sheet must not paint over the colour: look at the pixels.
+        const QImage field = Plate()->grab().toImage();
+        QCOMPARE(field.pixelColor(field.width() * 3 / 4, field.height() / 2), colour);
+        QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
+
+        // A preview only: the saved bytes are the text's, and the colour stays across a save
+        // and the next open.
+        Save(PathOf("Racer.ply"));
+        QCOMPARE(ReadFile(PathOf("Racer.ply")), Patched(Profile(2, "AB"), 2, "XY 1"));
+        Open(PathOf("Rival.ply"));
+        QCOMPARE(Plate()->text(), QStringLiteral("CD"));
+        QCOMPARE(Plate()->palette().color(QPalette::Base), colour);
+    }
+
+    void plateStartsInTheWindowColour() {
+        const QPalette plain = QApplication::palette(Plate());
+        QCOMPARE(Plate()->palette().color(QPalette::Base), plain.color(QPalette::Base));
+    }
+
+    void enterInThePlateFieldPressesF() {
+        QTest::mouseClick(Plate()->button(1), Qt::LeftButton);
+        Plate()->setFocus();
+        QTest::keyClick(Plate(), Qt::Key_Return);
+        QTRY_COMPARE(Plate()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    }
+
+    void plateTakesAtMostEightCharacters_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("typed") << false << "ABCDEFGHIJ" << QByteArray("ABCDEFGH");
+        QTest::newRow("pasted by the Edit menu") << true << "0123456789" << QByteArray("01234567");
+        QTest::newRow("pasted with a character without a byte")
+            << true << QStringLiteral("A\u0100B") << QByteArray("OLD");
+    }
+
+    void plateTakesAtMostEightCharacters() {
+        QFETCH(bool, paste);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, saved);
+        WriteFile(PathOf("Racer.ply"), Profile(2, "OLD"));
+        Open(PathOf("Racer.ply"));
+        Activate();
+        Plate()->setFocus();
+        QTRY_VERIFY(Plate()->hasFocus());
+        if (paste) {
+            Plate()->selectAll();
+            QGuiApplication::clipboard()->setText(input);
+            QTRY_VERIFY(Find<QAction>("ActEditPaste")->isEnabled());
+            Find<QAction>("ActEditPaste")->trigger();
+        } else {
+            TypePlate(input);
+        }
+        QVERIFY(Plate()->text().size() <= 8);
+        Save(PathOf("Racer.ply"));
+        QCOMPARE(ReadFile(PathOf("Racer.ply")), Patched(Profile(2, "OLD"), 2, saved));
+    }
+
+    void typedNameLeavesNoCompletionListBehind() {
+        WriteFile(PathOf("Racer One.ply"), Profile(5, "AB"));
+        WriteFile(PathOf("Racer Two.ply"), Profile(6, "CD"));
+        modals->TypeKeyByKey = true;
+        Open(PathOf("Racer One.ply"));
+        QCOMPARE(window->PlrData.FileName, PathOf("Racer One.ply"));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY2(!widget->isVisible() || widget == window.get(),
+                     qPrintable(widget->metaObject()->className()));
+        }
+    }
+
+    void customSuitThatCannotBeLoaded() {
+        WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
+        WriteFile(SuitsDir() + QStringLiteral("/26.jpg"), EmbeddedBytes("DRIVER05").first(600));
+        QString message;
+        try {
+            quellory::LoadPicture(window->AppData.SuitsDir,
+                                  {quellory::PictureKind::CustomSuit, "26"});
+        } catch (const quellory::PictureError& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY(!message.isEmpty());
+        WriteFile(PathOf("Racer.ply"), Profile(25, "AB"));
+        WriteFile(PathOf("Broken.ply"), Profile(26, "CD"));
+        Open(PathOf("Racer.ply"));
+
+        // Stepping onto the broken suit: the error box, the style remembered for the next
+        // save, the previous picture left in the preview.
+        QTest::keyClick(Style(), Qt::Key_Up);
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Quellory"));
+        QCOMPARE(modals->Boxes[0].Text, message);
+        QCOMPARE(Style()->value(), 26);
+        QCOMPARE(window->PlrData.DriverStyle, 26);
+        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER05")));
+        QTest::keyClick(Style(), Qt::Key_Down);
+        QCOMPARE(window->PlrData.DriverStyle, 25);
+
+        // Opening a profile of that style: the profile is remembered, but the command ends
+        // before the editors, the Save command and the status bar take it up.
+        Open(PathOf("Broken.ply"));
+        QCOMPARE(modals->Boxes.size(), 2);
+        QCOMPARE(modals->Boxes[1].Text, message);
+        QCOMPARE(window->PlrData.FileName, PathOf("Broken.ply"));
+        QCOMPARE(window->PlrData.DriverStyle, 26);
+        QCOMPARE(Style()->value(), 25);
+        QCOMPARE(PlayerName(), QStringLiteral("Racer"));
+        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
+        QCOMPARE(Panel1(), PathOf("Racer.ply"));
+        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER05")));
+        QVERIFY(window->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    OpenSaveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "open_save_test.moc"

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The number-plate field: a line edit with a text button at each end, "F" at the left, which
+// is the field's default button (Enter clicks it), and "R" at the right. The text is centred
+// and holds at most eight characters, each one of those that windows-1252 has a byte for,
+// however the user enters them: typed, pasted or dropped.
+#pragma once
+
+#include <QLineEdit>
+#include <array>
+
+class QAbstractButton;
+class TEditButton;
+
+class TButtonEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int MaxCharacters = 8;
+
+    explicit TButtonEdit(QWidget* parent = nullptr);
+
+    // Button 0 is "F", the default button at the left end; button 1 is "R" at the right end.
+    QAbstractButton* button(int index) const;
+
+signals:
+    void buttonClicked(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int buttonWidth() const;
+    void layOutButtons();
+
+    std::array<TEditButton*, 2> m_buttons{};
+};

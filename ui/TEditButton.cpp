@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The editors' buttons, painted by the style as tool buttons.
+#include "ui/TEditButton.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <algorithm>
+
+TEditButton::TEditButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TEditButton::setArrowType(Qt::ArrowType type) {
+    m_arrowType = type;
+    update();
+}
+
+QSize TEditButton::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {std::max(metrics.height(), metrics.horizontalAdvance(text()) + 8),
+            metrics.height() + 4};
+}
+
+void TEditButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    option.initFrom(this);
+    option.subControls = QStyle::SC_ToolButton;
+    option.activeSubControls = isDown() ? QStyle::SC_ToolButton : QStyle::SC_None;
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    option.font = font();
+    option.arrowType = m_arrowType;
+    if (m_arrowType != Qt::NoArrow) {
+        option.features = QStyleOptionToolButton::Arrow;
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    } else {
+        option.text = text();
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+    }
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// A small button that sits inside the frame of an editor: the spin buttons of TSpinEdit and the
+// text buttons of TButtonEdit. It paints itself as the style paints a tool button, with a
+// caption or an arrow, but it is no QToolButton, so that style sheets written for toolbar
+// buttons leave the editors' buttons alone.
+#pragma once
+
+#include <QAbstractButton>
+
+class TEditButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit TEditButton(QWidget* parent = nullptr);
+
+    Qt::ArrowType arrowType() const { return m_arrowType; }
+    void setArrowType(Qt::ArrowType type);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Qt::ArrowType m_arrowType = Qt::NoArrow;
+};
