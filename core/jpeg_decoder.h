@@ -29,4 +29,9 @@ struct JpegInput {
 Picture DecodeJpeg(JpegInput input);
 PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout);
 
+// DecodeJpegPixels into `pixels`, reusing its buffer when the new picture has the same size
+// and layout: a caller that keeps one PicturePixels for decoding saves allocating (and the
+// system clearing) the memory of every picture. After a failure its contents are unspecified.
+void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels);
+
 } // namespace quellory
