@@ -15,6 +15,7 @@ namespace quellory {
 inline constexpr int kMaxPictureSide = 4096;
 
 // Where the JPEG data comes from: bytes in memory, or a file read from its current position.
+// Implicit, so that a span or a FILE* can be passed as it is.
 struct JpegInput {
     JpegInput(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
     JpegInput(std::FILE* file) : File(file) {}
