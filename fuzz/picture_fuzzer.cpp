@@ -52,6 +52,13 @@ void Decode(std::span<const std::uint8_t> jpeg, bool rgb24) {
 
 } // namespace
 
+// A damaged header may ask for up to 4096 x 4096 pixels, some 170 MB with the progressive
+// coefficients. AddressSanitizer keeps freed memory in quarantine, by default up to 256 MB; a
+// smaller one keeps a few such pictures in a row well below the fuzzer's 512 MB RSS limit.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=64";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
         return 0;
