@@ -147,16 +147,19 @@ Picture DecodeJpeg(JpegInput input) {
     return picture;
 }
 
-PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout) {
-    PicturePixels pixels;
-    pixels.Layout = layout;
+void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels) {
     const bool rgb24 = layout == PixelLayout::Rgb24;
+    if (pixels.Layout != layout)
+        pixels.Data.reset();
+    pixels.Layout = layout;
     Job job{&input, rgb24 ? JCS_EXT_RGB : kRgb32Space, rgb24 ? 3 : 4,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<PicturePixels*>(owner);
-                // No zero fill: the decoder writes every byte.
-                target.Data.reset(new (std::nothrow)
-                                      std::uint8_t[stride * static_cast<std::size_t>(height)]);
+                if (target.Data == nullptr || target.Width != width || target.Height != height) {
+                    // No zero fill: the decoder writes every byte.
+                    target.Data.reset(new (std::nothrow)
+                                          std::uint8_t[stride * static_cast<std::size_t>(height)]);
+                }
                 target.Width = width;
                 target.Height = height;
                 target.Stride = stride;
@@ -164,6 +167,11 @@ PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout) {
             },
             &pixels};
     Decode(job);
+}
+
+PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout) {
+    PicturePixels pixels;
+    DecodeJpegPixels(input, layout, pixels);
     return pixels;
 }
 

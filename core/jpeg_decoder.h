@@ -15,6 +15,7 @@ namespace quellory {
 inline constexpr int kMaxPictureSide = 4096;
 
 // Where the JPEG data comes from: bytes in memory, or a file read from its current position.
+// Implicit, so that a span or a FILE* can be passed as it is.
 struct JpegInput {
     JpegInput(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
     JpegInput(std::FILE* file) : File(file) {}
@@ -28,5 +29,10 @@ struct JpegInput {
 // a message of its own for a picture larger than kMaxPictureSide either way.
 Picture DecodeJpeg(JpegInput input);
 PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout);
+
+// DecodeJpegPixels into `pixels`, reusing its buffer when the new picture has the same size
+// and layout: a caller that keeps one PicturePixels for decoding saves allocating (and the
+// system clearing) the memory of every picture. After a failure its contents are unspecified.
+void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels);
 
 } // namespace quellory

@@ -91,4 +91,10 @@ PicturePixels LoadPicturePixels(const fs::path& suitsDir, const PictureSource& s
                 [layout](JpegInput input) { return DecodeJpegPixels(input, layout); });
 }
 
+void LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source, PixelLayout layout,
+                       PicturePixels& pixels) {
+    Load(suitsDir, source,
+         [layout, &pixels](JpegInput input) { DecodeJpegPixels(input, layout, pixels); });
+}
+
 } // namespace quellory

@@ -68,4 +68,10 @@ struct PicturePixels {
 PicturePixels LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
                                 PixelLayout layout);
 
+// LoadPicturePixels into `pixels`, reusing its buffer when the size and layout stay the same
+// (they do for all the program's own pictures). After a failure its contents are unspecified,
+// so it should not be the bitmap on show.
+void LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
+                       PixelLayout layout, PicturePixels& pixels);
+
 } // namespace quellory

@@ -161,6 +161,26 @@ TEST_P(EmbeddedPictureTest, DRIVER00ToDRIVER0AAreProgressiveTheRestBaseline) {
 
 INSTANTIATE_TEST_SUITE_P(All, EmbeddedPictureTest, testing::ValuesIn(EmbeddedNames()));
 
+TEST(PicturePixels, AKeptBufferIsReusedForPicturesOfTheSameSizeAndLayout) {
+    const PictureSource baseline{PictureKind::Embedded, "DRIVER0B"};
+    const PictureSource progressive{PictureKind::Embedded, "DRIVER05"};
+    PicturePixels kept;
+    LoadPicturePixels("", baseline, PixelLayout::Rgb32, kept);
+    const std::uint8_t* const buffer = kept.Data.get();
+
+    LoadPicturePixels("", progressive, PixelLayout::Rgb32, kept);
+    EXPECT_EQ(kept.Data.get(), buffer);
+    const PicturePixels fresh = LoadPicturePixels("", progressive, PixelLayout::Rgb32);
+    ASSERT_EQ(kept.Stride * 500, fresh.Stride * 500);
+    EXPECT_TRUE(std::equal(kept.Data.get(), kept.Data.get() + kept.Stride * 500, fresh.Data.get()));
+
+    LoadPicturePixels("", progressive, PixelLayout::Rgb24, kept);
+    EXPECT_EQ(kept.Layout, PixelLayout::Rgb24);
+    ASSERT_EQ(kept.Stride, 260U * 3U);
+    const Picture rgb = LoadPicture("", progressive);
+    EXPECT_TRUE(std::equal(rgb.Rgb.begin(), rgb.Rgb.end(), kept.Data.get()));
+}
+
 TEST(CustomSuit, IsFoundBesideTheExecutableWhateverTheWorkingDirectory) {
     TempDir install;
     TempDir elsewhere;

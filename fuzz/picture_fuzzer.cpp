@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// Feeds the picture decoder arbitrary bytes, and embedded pictures damaged by arbitrary bytes,
+// checking that it either fails with PictureError or returns a picture of sane size with a
+// buffer that holds it.
+//
+// The first input byte picks the mode: decode the rest as it is, or take an embedded picture
+// and overwrite it at some offset with the rest, or cut it off there. The last two reach deep
+// into baseline and progressive decoding at once, where a fuzzer starting from nothing would
+// first have to find the structure of a JPEG file.
+#include "core/embedded_resources.h"
+#include "core/jpeg_decoder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+std::vector<std::uint8_t> Embedded(std::uint8_t pick) {
+    const int style = pick % 35;
+    std::string name = "QLRLOGO";
+    if (style < 34) {
+        constexpr char kHexDigits[] = "0123456789ABCDEF";
+        name = std::string("DRIVER") + kHexDigits[style / 16] + kHexDigits[style % 16];
+    }
+    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
+    Check(bytes.has_value());
+    return {bytes->begin(), bytes->end()};
+}
+
+void Decode(std::span<const std::uint8_t> jpeg, bool rgb24) {
+    try {
+        const quellory::PicturePixels pixels = quellory::DecodeJpegPixels(
+            jpeg, rgb24 ? quellory::PixelLayout::Rgb24 : quellory::PixelLayout::Rgb32);
+        Check(pixels.Width > 0 && pixels.Width <= quellory::kMaxPictureSide);
+        Check(pixels.Height > 0 && pixels.Height <= quellory::kMaxPictureSide);
+        Check(pixels.Stride == static_cast<std::size_t>(pixels.Width) * (rgb24 ? 3 : 4));
+        // The buffer holds every row it claims: ASan sees a read past a short one.
+        const volatile std::uint8_t last =
+            pixels.Data[pixels.Stride * static_cast<std::size_t>(pixels.Height) - 1];
+        static_cast<void>(last);
+    } catch (const quellory::PictureError&) {
+    }
+}
+
+} // namespace
+
+// A damaged header may ask for up to 4096 x 4096 pixels, some 170 MB with the progressive
+// coefficients. AddressSanitizer keeps freed memory in quarantine, by default up to 256 MB; a
+// smaller one keeps a few such pictures in a row well below the fuzzer's 512 MB RSS limit.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=64";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4)
+        return 0;
+    const std::uint8_t mode = data[0];
+    const bool rgb24 = (mode & 0x80) != 0;
+    switch (mode % 3) {
+    case 0:
+        Decode({data + 1, size - 1}, rgb24);
+        break;
+    case 1: {
+        std::vector<std::uint8_t> jpeg = Embedded(data[1]);
+        const std::size_t at = (std::size_t{data[2]} << 8 | data[3]) * jpeg.size() / 65536;
+        const std::size_t count = std::min(size - 4, jpeg.size() - at);
+        std::copy(data + 4, data + 4 + count, jpeg.begin() + static_cast<std::ptrdiff_t>(at));
+        Decode(jpeg, rgb24);
+        break;
+    }
+    default: {
+        std::vector<std::uint8_t> jpeg = Embedded(data[1]);
+        jpeg.resize((std::size_t{data[2]} << 8 | data[3]) * jpeg.size() / 65536);
+        Decode(jpeg, rgb24);
+        break;
+    }
+    }
+    return 0;
+}
