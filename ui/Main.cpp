@@ -5,6 +5,7 @@
 #include "core/plate_text.h"
 #include "core/profile_file.h"
 #include "core/style_pictures.h"
+#include "ui/About.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
@@ -156,6 +157,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpEditorContextMenus();
     SetUpFileCommands();
 
+    VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(ProgramIcon());
     AppData.SuitsDir =
@@ -170,6 +172,10 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 }
 
 TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::ActHelpAboutExecute() {
+    TFrmAbout::Execute(VerInfo, SysInfo, this);
+}
 
 void TFrmMain::ShowStylePicture(const std::string& resourceName) {
     ShowPicture({quellory::PictureKind::Embedded, resourceName});
@@ -250,6 +256,7 @@ void TFrmMain::SetUpActions() {
     }
 
     connect(ui->ActFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->ActHelpAbout, &QAction::triggered, this, &TFrmMain::ActHelpAboutExecute);
     EditActions = std::make_unique<TEditActions>(
         TEditActions::Actions{ui->ActEditUndo, ui->ActEditCut, ui->ActEditCopy, ui->ActEditPaste,
                               ui->ActEditDelete, ui->ActEditSelectAll},

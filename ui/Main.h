@@ -3,6 +3,9 @@
 // picture of the driver wearing that style, with the program's menus, toolbar and status bar.
 #pragma once
 
+#include "ui/TSysInfo.h"
+#include "ui/TVersionInfo.h"
+
 #include <QMainWindow>
 #include <filesystem>
 #include <memory>
@@ -47,6 +50,9 @@ public:
 
     _AppData AppData;
     _PlrData PlrData;
+    // The program's own version information and the computer's facts, for the About box.
+    TVersionInfo VerInfo;
+    TSysInfo SysInfo;
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +69,9 @@ private slots:
     // buttons (index 0 and 1).
     void SpinDriverStylePropertiesChange();
     void EditNumberPlatePropertiesButtonClick(int buttonIndex);
+
+    // Help, About: a new About box, shown modally and destroyed when it closes.
+    void ActHelpAboutExecute();
 
 private:
     // The tests drive the picture operations directly.

@@ -4,6 +4,7 @@
 // the editors, closing, and an exception from a handler.
 #include "core/embedded_resources.h"
 #include "core/style_pictures.h"
+#include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -84,10 +86,10 @@ QByteArrayView EmbeddedBytes(const char* name) {
     return {bytes->data(), static_cast<qsizetype>(bytes->size())};
 }
 
-// Ctrl+O shows the open dialog modally; cancel it so that the shortcut returns.
+// Ctrl+O and F11 show their dialogs modally; cancel them so that the shortcut returns.
 void CancelFileDialogs(QTimer& watcher) {
     QObject::connect(&watcher, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             dialog->reject();
         }
     });
@@ -412,6 +414,42 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    void f11ShowsAFreshAboutBoxWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("player name") << "EditPlayerName";
+        QTest::newRow("driver style") << "SpinDriverStyle";
+        QTest::newRow("number plate") << "EditNumberPlate";
+    }
+
+    void f11ShowsAFreshAboutBoxWhereverTheFocusIs() {
+        QFETCH(QString, focused);
+        ShowAndActivate();
+        auto* editor = Find<QWidget>(qPrintable(focused));
+        editor->setEnabled(true);
+
+        QList<QPointer<TFrmAbout>> shown;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget())) {
+                QCOMPARE(box->parentWidget(), window.get());
+                QCOMPARE(box->windowTitle(), QStringLiteral("About Quellory"));
+                shown.append(box);
+                box->reject();
+            }
+        });
+        watcher.start(10);
+        for (int showing = 1; showing <= 2; ++showing) {
+            QApplication::setActiveWindow(window.get());
+            editor->setFocus();
+            QTRY_VERIFY(editor->hasFocus());
+            QTest::keyClick(editor, Qt::Key_F11);
+            QTRY_COMPARE(shown.size(), showing);
+        }
+        // Each showing built its own box, which is gone once it closed.
+        QTRY_VERIFY(shown[0].isNull() && shown[1].isNull());
+        QVERIFY(window->findChildren<TFrmAbout*>().isEmpty());
+    }
+
     void exitClosesTheWindow_data() {
         QTest::addColumn<bool>("byKeys");
         QTest::newRow("File, Exit") << false;
@@ -559,6 +597,8 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
                 box->accept();
+            } else if (auto* about = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget())) {
+                about->reject();
             }
         });
         watcher.start(10);
