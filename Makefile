@@ -27,6 +27,11 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The Debian package, $(BUILD_DIR)/quellory_<version>_<architecture>.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

@@ -9,12 +9,6 @@ include(GNUInstallDirs)
 
 set(QUELLORY_INSTALL_PKGDIR "${CMAKE_INSTALL_LIBDIR}/quellory" CACHE STRING
     "Folder of the program and its data/custom_suits/, relative to the prefix")
-# The desktop and AppStream id: the maker's domain reversed and the program's name.
-string(REPLACE "." ";" quellory_domain_parts "${QUELLORY_COMPANY_DOMAIN}")
-list(REVERSE quellory_domain_parts)
-list(JOIN quellory_domain_parts "." quellory_reversed_domain)
-set(QUELLORY_APP_ID "${quellory_reversed_domain}.Quellory" CACHE STRING
-    "Desktop entry and AppStream id of the program")
 set(QUELLORY_DEVELOPER_NAME "The Quellory developers" CACHE STRING
     "The maker's name in the AppStream metainfo and the package's maintainer field")
 # The day the version in project() was released; change the two together.
