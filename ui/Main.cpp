@@ -3,6 +3,7 @@
 #include "ui/Main.h"
 
 #include "core/style_pictures.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
@@ -87,6 +88,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(ProgramIcon());
+    SetAccessibleTexts(*this, MainWindowAccessibleTexts());
     AppData.SuitsDir =
         quellory::SuitsDirFor(QCoreApplication::applicationFilePath().toStdU16String());
     ShowLogo();
