@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <mutex>
 
 namespace {
 
@@ -72,11 +73,8 @@ TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     // Reached with Tab; a click opens the link without taking the focus from where it was.
     setFocusPolicy(Qt::TabFocus);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(LinkAccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(LinkAccessibleFor); });
 }
 
 void TURLLabel::OpenLink() {
