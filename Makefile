@@ -34,6 +34,11 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for program in build-bench/bench/*_bench; do "$$program" || exit 1; done
 
+# The Debian package, $(BUILD_DIR)/quellory_<version>_<architecture>.deb.
+.PHONY: package
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

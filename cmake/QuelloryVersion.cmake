@@ -12,6 +12,14 @@ set(QUELLORY_EMAIL "developer@${QUELLORY_COMPANY_DOMAIN}" CACHE STRING
 set(QUELLORY_COPYRIGHT "Copyright (C) 2026 The Quellory developers" CACHE STRING
     "The copyright line of the version information")
 
+# The id of the program's desktop entry and AppStream metainfo, by which desktops match its
+# windows to them: the maker's domain reversed, then the program's name.
+string(REPLACE "." ";" quellory_domain_parts "${QUELLORY_COMPANY_DOMAIN}")
+list(REVERSE quellory_domain_parts)
+list(JOIN quellory_domain_parts "." quellory_reversed_domain)
+set(QUELLORY_APP_ID "${quellory_reversed_domain}.Quellory" CACHE STRING
+    "Desktop entry and AppStream id of the program")
+
 set(QUELLORY_FILE_DESCRIPTION "Quellory")
 set(QUELLORY_INTERNAL_NAME "QLR")
 set(QUELLORY_ORIGINAL_FILENAME "QLR.exe")
@@ -32,7 +40,7 @@ set(QUELLORY_FILE_VERSION
 # Each value as a C++ string literal (QUELLORY_CXX_...) and as a resource-script one
 # (QUELLORY_RC_...), so that quotes and backslashes in a packager's values survive.
 foreach(name COMPANY_DOMAIN WEB_HOST EMAIL COPYRIGHT FILE_DESCRIPTION INTERNAL_NAME
-        ORIGINAL_FILENAME PRODUCT_NAME PRODUCT_VERSION FILE_VERSION)
+        ORIGINAL_FILENAME PRODUCT_NAME PRODUCT_VERSION FILE_VERSION APP_ID)
     string(REPLACE "\\" "\\\\" escaped "${QUELLORY_${name}}")
     string(REPLACE "\"" "\\\"" cxx "${escaped}")
     string(REPLACE "\"" "\"\"" rc "${escaped}")

@@ -2,6 +2,7 @@
 // The About box.
 #include "ui/About.h"
 
+#include "ui/AccessibleTexts.h"
 #include "ui/MakerInfo.h"
 #include "ui_About.h"
 
@@ -36,6 +37,9 @@ TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidg
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(size());
     setFont(FormFont());
+    SetAccessibleTexts(*this, AboutBoxAccessibleTexts());
+    // The box opens on OK, so that Enter closes it; the links come first in the tab order.
+    ui_->BtnOK->setFocus();
 
     connect(ui_->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }

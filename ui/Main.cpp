@@ -6,6 +6,7 @@
 #include "core/profile_file.h"
 #include "core/style_pictures.h"
 #include "ui/About.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/TEditActions.h"
 #include "ui_Main.h"
 
@@ -160,6 +161,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(ProgramIcon());
+    SetAccessibleTexts(*this, MainWindowAccessibleTexts());
     AppData.SuitsDir =
         quellory::SuitsDirFor(QCoreApplication::applicationFilePath().toStdU16String());
     ShowLogo();

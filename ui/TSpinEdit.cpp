@@ -23,6 +23,11 @@ TEditButton* MakeSpinButton(QWidget* parent, const char* name, Qt::ArrowType arr
     button->setObjectName(QLatin1String(name));
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
+    // The arrows say nothing to a screen reader; their names do.
+    const bool up = arrow == Qt::UpArrow;
+    button->setAccessibleName(up ? QStringLiteral("Step up") : QStringLiteral("Step down"));
+    button->setAccessibleDescription(up ? QStringLiteral("Raises the value by one.")
+                                        : QStringLiteral("Lowers the value by one."));
     return button;
 }
 

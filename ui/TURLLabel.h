@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A link label: navy, underlined text that opens its link target with the desktop's default
-// program (browser, mail program) when clicked, and stays navy once visited.
+// program (browser, mail program) when clicked, and stays navy once visited. The Tab key reaches
+// it, Enter or Space opens it, and assistive tools meet it as a link.
 #pragma once
 
 #include <QLabel>
@@ -23,6 +24,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QUrl link_;

@@ -2,6 +2,7 @@
 // Start-up of Quellory: the application object, its title and the main window.
 #include "ui/Main.h"
 
+#include "ui/MakerInfo.h"
 #include "ui/TApplication.h"
 
 #include <exception>
@@ -10,7 +11,11 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory"));
+        // Desktops match the window to the desktop entry, and so to its name and icon, by this.
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
         TFrmMain frmMain;
+        // Message boxes without a parent window carry the program icon as well.
+        QGuiApplication::setWindowIcon(frmMain.windowIcon());
         frmMain.show();
         TApplication::exec();
     } catch (const std::exception& error) {

@@ -1,0 +1,82 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Installs a build into a scratch prefix with `cmake --install` and checks what lands there:
+# the program in its own folder with data/custom_suits/ beside it, the relative link in bin/,
+# the icons at their sizes, and the desktop entry and AppStream metainfo, both validated.
+# Usage: check-install.sh <build folder>
+set -eu
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+[ $# -eq 1 ] || fail "usage: check-install.sh <build folder>"
+build=$1
+for tool in desktop-file-validate appstreamcli file; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
+        [ -z "${CI:-}" ] || fail "$tool is not installed"
+        skip "$tool is not installed; scripts/install-deps installs it"
+    fi
+done
+
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+prefix=$workdir/prefix
+cmake --install "$build" --prefix "$prefix" >"$workdir/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$workdir/install.log")"
+
+# The link in bin/ is relative, so it holds wherever the tree is unpacked, and leads to the
+# program in its own folder.
+link=$prefix/bin/quellory
+[ -L "$link" ] || fail "bin/quellory is not a symbolic link"
+case $(readlink "$link") in
+/*) fail "bin/quellory links to the absolute path $(readlink "$link")" ;;
+esac
+program=$(readlink -f "$link")
+[ -f "$program" ] && [ -x "$program" ] || fail "bin/quellory leads to no program"
+case $program in
+"$prefix"/*/quellory/quellory) ;;
+*) fail "the program is at $program, not in a quellory folder under the prefix" ;;
+esac
+file -b "$program" | grep -q '^ELF' || fail "$program is not an executable: $(file -b "$program")"
+pkgdir=$(dirname "$program")
+[ "$(ls "$pkgdir")" = "$(printf 'data\nquellory')" ] ||
+    fail "the program's folder holds more than the program and data/: $(ls "$pkgdir")"
+[ "$(ls "$pkgdir/data/custom_suits")" = "README.txt" ] ||
+    fail "data/custom_suits/ should hold just README.txt: $(ls "$pkgdir/data/custom_suits")"
+grep -q '25\.jpg' "$pkgdir/data/custom_suits/README.txt" ||
+    fail "the custom suit README names no file"
+
+icons=$prefix/share/icons/hicolor
+for size in 16 24 32 48 64 128 256; do
+    icon=$icons/${size}x${size}/apps/quellory.png
+    [ -f "$icon" ] || fail "no ${size}x${size} icon"
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
+        fail "the ${size}x${size} icon is $(file -b "$icon")"
+done
+grep -q '<svg' "$icons/scalable/apps/quellory.svg" || fail "no scalable icon"
+
+set -- "$prefix"/share/applications/*.desktop
+[ $# -eq 1 ] && [ -f "$1" ] || fail "expected one desktop entry, found: $*"
+desktop=$1
+app_id=$(basename "$desktop" .desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+grep -qx 'Exec=quellory' "$desktop" || fail "the desktop entry starts something else than quellory"
+grep -qx 'Icon=quellory' "$desktop" || fail "the desktop entry shows another icon"
+
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo for $app_id"
+appstreamcli validate --no-net "$metainfo" >"$workdir/validate.log" 2>&1 ||
+    fail "appstreamcli rejects the metainfo: $(cat "$workdir/validate.log")"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo launches no $app_id.desktop"
+
+[ -f "$prefix/share/doc/quellory/copyright" ] || fail "no licence in share/doc/quellory"
+echo "installed and checked: $program, $desktop, $metainfo"
