@@ -39,10 +39,10 @@ bench: deps
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-format:
+format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-check-format:
+check-format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
