@@ -24,6 +24,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/ui/quellory
 
+# The README's pictures, taken from the real program under Xvfb: docs/main-window.png and
+# docs/about-box.png.
+.PHONY: screenshots
+screenshots: build
+	scripts/make-screenshots $(BUILD_DIR)/ui/quellory docs
+
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
