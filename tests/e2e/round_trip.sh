@@ -5,75 +5,15 @@
 # keys, types a new plate, saves with Ctrl+S and Enter, and checks that the file changed in
 # byte 12 and bytes 308 to 315 only, to the values chosen. Usage: round_trip.sh <quellory>
 set -eu
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/e2e/x11-session.sh
+. "$(dirname "$0")/x11-session.sh"
 
 [ $# -ge 1 ] || fail "usage: round_trip.sh <quellory executable>"
 program=$1
-for tool in Xvfb xdotool cmp od; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
-        [ -z "${CI:-}" ] || fail "$tool is not installed"
-        skip "$tool is not installed; scripts/install-deps installs the end-to-end tools"
-    fi
-done
+require_tools Xvfb xdotool cmp od
 
-workdir=$(mktemp -d)
-chmod 700 "$workdir"
-xvfb=""
-cleanup() {
-    if [ -s "$workdir/pid" ] && [ ! -s "$workdir/status" ]; then
-        kill "$(cat "$workdir/pid")" 2>/dev/null || true
-    fi
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-
-now() { date +%s; }
-
-# The server picks a free display itself and reports it, so that test runs side by side on one
-# machine never race for the same display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
-xvfb=$!
-deadline=$(($(now) + 30))
-until [ -s "$workdir/display" ]; do
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-    [ "$(now)" -lt "$deadline" ] || fail "Xvfb reported no display within 30 seconds"
-    sleep 0.1
-done
-DISPLAY=:$(cat "$workdir/display")
-export DISPLAY
-
-# Waits up to 30 seconds for a visible window with exactly this title and prints its id.
-wait_for_window() {
-    deadline=$(($(now) + 30))
-    while :; do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && break
-        ended && fail "the program ended while waiting for \"$1\": $(cat "$workdir/output")"
-        [ "$(now)" -lt "$deadline" ] || fail "no window titled \"$1\" within 30 seconds"
-        sleep 0.1
-    done
-    echo "$found"
-}
-
-# Waits up to 30 seconds until no visible window has this title any more.
-wait_until_gone() {
-    deadline=$(($(now) + 30))
-    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-        [ "$(now)" -lt "$deadline" ] || fail "the window \"$1\" stayed open"
-        sleep 0.1
-    done
-}
+make_workdir round-trip
+start_xvfb 1280x1024x24
 
 # The fixture: a profile of 700 bytes of noise, with style 5 and the plate "OLD 1".
 profile="$workdir/Racer One.ply"
@@ -82,15 +22,7 @@ printf '\005' | dd of="$profile" bs=1 seek=12 conv=notrunc 2>/dev/null
 printf 'OLD 1\000\000\000' | dd of="$profile" bs=1 seek=308 conv=notrunc 2>/dev/null
 cp "$profile" "$workdir/before.ply"
 
-(
-    XDG_RUNTIME_DIR=$workdir QT_QPA_PLATFORM=xcb "$program" >"$workdir/output" 2>&1 &
-    echo $! >"$workdir/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$workdir/status"
-) &
-ended() { [ -s "$workdir/status" ]; }
-
+start_program . "$program"
 window=$(wait_for_window Quellory)
 xdotool windowfocus --sync "$window"
 
@@ -144,14 +76,6 @@ $changed"
 [ "$(wc -c <"$profile")" -eq 700 ] || fail "the saved profile changed its length"
 echo "only byte 12 and bytes 308 to 315 changed, to style 18 and plate E2E 42"
 
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+F4
-deadline=$(($(now) + 30))
-until ended; do
-    [ "$(now)" -lt "$deadline" ] || fail "Alt+F4 did not end the program"
-    sleep 0.1
-done
-status=$(cat "$workdir/status")
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status: $(cat "$workdir/output")"
+close_program "$window"
 [ ! -s "$workdir/output" ] || fail "the program wrote output: $(cat "$workdir/output")"
 echo "closed by Alt+F4 with exit code 0"
