@@ -5,28 +5,14 @@
 # the icons at their sizes, and the desktop entry and AppStream metainfo, both validated.
 # Usage: check-install.sh <build folder>
 set -eu
-
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/e2e/x11-session.sh
+. "$(dirname "$0")/../e2e/x11-session.sh"
 
 [ $# -eq 1 ] || fail "usage: check-install.sh <build folder>"
 build=$1
-for tool in desktop-file-validate appstreamcli file; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        # On CI the tools are installed by scripts/install-deps; missing there is a fault.
-        [ -z "${CI:-}" ] || fail "$tool is not installed"
-        skip "$tool is not installed; scripts/install-deps installs it"
-    fi
-done
+require_tools desktop-file-validate appstreamcli file
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+make_workdir install
 prefix=$workdir/prefix
 cmake --install "$build" --prefix "$prefix" >"$workdir/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$workdir/install.log")"
