@@ -24,15 +24,7 @@ cp "$profile" "$workdir/before.ply"
 
 start_program . "$program"
 window=$(wait_for_window Quellory)
-xdotool windowfocus --sync "$window"
-
-# Open: Ctrl+O, the path typed into the dialog's name field, Enter.
-xdotool key --clearmodifiers ctrl+o
-dialog=$(wait_for_window "Open Player Profile")
-xdotool windowfocus --sync "$dialog"
-xdotool type --clearmodifiers --delay 10 "$profile"
-xdotool key --clearmodifiers Return
-wait_until_gone "Open Player Profile"
+open_profile "$window" "$profile"
 echo "opened $profile"
 
 # The style editor sits at (407, 124) in the window and the plate field at (407, 164): a

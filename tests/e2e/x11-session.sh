@@ -120,6 +120,18 @@ wait_until_gone() {
     done
 }
 
+# Opens a profile by the keyboard, as a user would: Ctrl+O on the window given, the path typed
+# into the dialog's name field, Enter.
+open_profile() {
+    xdotool windowfocus --sync "$1"
+    xdotool key --clearmodifiers ctrl+o
+    dialog=$(wait_for_window "Open Player Profile")
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --clearmodifiers --delay 10 "$2"
+    xdotool key --clearmodifiers Return
+    wait_until_gone "Open Player Profile"
+}
+
 # Closes the program with Alt+F4 on the window given and expects exit code 0 within 30 seconds.
 close_program() {
     xdotool windowfocus --sync "$1"
