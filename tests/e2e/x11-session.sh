@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 # What the scripts that drive the real program share: messages and the exit codes ctest reads,
 # the check for the tools a script needs, a private work folder that goes away with the script,
-# a Xvfb server of its own, the program started in it, and waiting on its windows with a
-# deadline. It lives beside the end-to-end tests that source it; tests/install/check-install.sh
-# and scripts/make-screenshots source it from here too. Sourcing defines functions and runs
-# nothing. They keep their state in the globals workdir, xvfb and deadline, and the program's
-# files in $workdir: pid, status (its exit code, once it has ended) and output (what it wrote).
+# a Xvfb server of its own, the program started in it, waiting on its windows with a deadline,
+# and opening a profile and closing the program by the keyboard. It lives beside the
+# end-to-end tests that source it; tests/install/check-install.sh and scripts/make-screenshots
+# source it from here too. Sourcing defines functions and runs nothing. They keep their state
+# in globals (workdir, xvfb, deadline, and scratch names such as found and status), and the
+# program's files in $workdir: pid, status (its exit code, once it has ended) and output.
 # shellcheck shell=sh
 
 # ctest counts exit code 77 as skipped.
