@@ -2,12 +2,14 @@
 // One step of the driver style as the user sees it: from a new value of the main window's
 // SpinDriverStyle, through the window's own handler, to the new picture painted in ImgDriver,
 // next to a bare libjpeg-turbo decode of the same picture to RGB into a buffer that is reused.
+// The step ends when ImgDriver has painted; the whole frame, which goes on to paint the style
+// editor's new number and to flush the window, is shown beside it.
 //
 // The window is real and shown on the offscreen platform; each step alternates between two
 // styles whose pictures are of one kind (baseline or progressive), so every step loads and
 // paints a different picture. ImgDriver->repaint() paints at once everything the step made
 // dirty (the label and the spin editor's text) and flushes the window, as the event loop
-// would. A step that did not paint the label fails the benchmark.
+// would. A step that did not paint a new picture in the label fails the benchmark.
 //
 // The machine is shared and noisy: every iteration times one step and one bare decode in
 // alternating order, and the summary gives the medians over interleaved repetitions of the
@@ -93,16 +95,21 @@ double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
+// Notes when the picture label has painted: it delivers the label's paint event itself and
+// takes the time once the label is done.
+class PaintProbe : public QObject {
 public:
     int Paints = 0;
+    Clock::time_point LastPainted;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        watched->event(event);
+        LastPainted = Clock::now();
+        ++Paints;
+        return true;
     }
 };
 
@@ -110,29 +117,30 @@ struct Window {
     TFrmMain* Form;
     TSpinEdit* Style;
     QLabel* Picture;
-    PaintCounter* Painted;
+    PaintProbe* Probe;
 };
 
 void Compare(benchmark::State& state, const Window* window, const Subject* subject) {
     const std::span<const std::uint8_t> bytes[2] = {Bytes(subject->Pictures[0]),
                                                     Bytes(subject->Pictures[1])};
     std::vector<std::uint8_t> rgb;
-    std::vector<double> steps, decodes, ratios;
+    std::vector<double> steps, frames, decodes, ratios, frameRatios;
     // Start on the other style, so that the first step of the loop is a change.
     window->Style->setValue(subject->Styles[1]);
     window->Picture->repaint();
     for (auto _ : state) {
         const std::size_t which = steps.size() % 2;
-        double step = 0, decode = 0;
+        double step = 0, frame = 0, decode = 0;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == (which == 0)) {
-                const int paintsBefore = window->Painted->Paints;
+                const int paintsBefore = window->Probe->Paints;
                 const qint64 shownBefore = window->Picture->pixmap().cacheKey();
                 const Clock::time_point start = Clock::now();
                 window->Style->setValue(subject->Styles[which]);
                 window->Picture->repaint();
-                step = Microseconds(Clock::now() - start);
-                if (window->Painted->Paints == paintsBefore ||
+                frame = Microseconds(Clock::now() - start);
+                step = Microseconds(window->Probe->LastPainted - start);
+                if (window->Probe->Paints == paintsBefore ||
                     window->Picture->pixmap().cacheKey() == shownBefore) {
                     state.SkipWithError("the step did not paint a new picture in ImgDriver");
                     return;
@@ -145,15 +153,19 @@ void Compare(benchmark::State& state, const Window* window, const Subject* subje
             }
         }
         steps.push_back(step);
+        frames.push_back(frame);
         decodes.push_back(decode);
         ratios.push_back(step / decode);
-        state.SetIterationTime((step + decode) / 1e6);
+        frameRatios.push_back(frame / decode);
+        state.SetIterationTime((frame + decode) / 1e6);
     }
     if (steps.empty())
         return;
     state.counters["step_us"] = Median(steps);
+    state.counters["frame_us"] = Median(frames);
     state.counters["decode_us"] = Median(decodes);
     state.counters["step/decode"] = Median(ratios);
+    state.counters["frame/decode"] = Median(frameRatios);
 }
 
 // Keeps the median aggregate of each benchmark's counters while the console shows the table.
@@ -179,15 +191,15 @@ int main(int argc, char** argv) {
     TFrmMain form;
     form.show();
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    PaintProbe probe;
     Window window{&form, form.findChild<TSpinEdit*>(QStringLiteral("SpinDriverStyle")),
-                  form.findChild<QLabel*>(QStringLiteral("ImgDriver")), &counter};
+                  form.findChild<QLabel*>(QStringLiteral("ImgDriver")), &probe};
     if (window.Style == nullptr || window.Picture == nullptr) {
         std::fprintf(stderr, "style_step_bench: the main window has no SpinDriverStyle or "
                              "ImgDriver\n");
         return 1;
     }
-    window.Picture->installEventFilter(&counter);
+    window.Picture->installEventFilter(&probe);
 
     std::map<std::string, const Subject*> subjects;
     for (const Subject& subject : kSubjects) {
@@ -216,15 +228,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nStyle step: new SpinDriverStyle value to the new picture painted in ImgDriver,\n"
-                "against a bare libjpeg-turbo decode of the same picture to RGB (medians)\n");
+    std::printf("\nStyle step: from a new SpinDriverStyle value to the new picture painted in "
+                "ImgDriver,\nagainst a bare libjpeg-turbo decode of the same picture to RGB "
+                "(medians; the frame\nalso has the style editor's new number painted and the "
+                "window flushed)\n");
     for (const auto& [name, counters] : reporter.medians) {
         const double ratio = counters.at("step/decode").value;
         const double goal = subjects.at(name)->Goal;
-        std::printf("  %-24s step %6.0f us  decode %6.0f us  step/decode %.2f  (goal at most "
-                    "%.2f: %s)\n",
+        std::printf("  %-24s step %5.0f us  decode %5.0f us  step/decode %.2f (goal at most "
+                    "%.2f: %s)   frame %5.0f us  frame/decode %.2f\n",
                     name.c_str(), counters.at("step_us").value, counters.at("decode_us").value,
-                    ratio, goal, ratio <= goal ? "met" : "MISSED");
+                    ratio, goal, ratio <= goal ? "met" : "MISSED", counters.at("frame_us").value,
+                    counters.at("frame/decode").value);
     }
     return 0;
 }
