@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,9 +61,12 @@ QIcon ActionIcon(int index) {
     return icon;
 }
 
+// The window icon: a window manager shows it at most at 64 pixels, 128 on a 2x screen; larger
+// icons (launchers, menus) come from the installed icon theme. Qt reads every size given here
+// while the window is built, and 256 pixels alone would take longer than all the others.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64, 128}) {
         icon.addFile(QStringLiteral(":/icons/quellory-%1.png").arg(size));
     }
     return icon;
@@ -131,6 +135,13 @@ int ExecFileDialog(QFileDialog* dialog) {
 } // namespace
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()) {
+    // The form's font and look come before its widgets, so that each widget is made with them
+    // instead of being made, measured, and then restyled and measured again.
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                  : QStringLiteral("DejaVu Sans"),
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
     ui->setupUi(this);
 
     // A fixed single border with the system menu and minimize only: the layout is made for
@@ -139,9 +150,6 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(664, 575);
-    QFont font({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
     // The bars keep the system font.
     ui->TBMainMenu->setFont(QApplication::font());
     setStyleSheet(LoadStyleSheet());
