@@ -4,7 +4,9 @@
 // screen) is done, it writes how long the process took to get there and quits the program.
 //
 // startup_bench puts the CLOCK_MONOTONIC time at which it started the process, in
-// nanoseconds, into QUELLORY_BENCH_SPAWN_NS; the probe writes "<nanoseconds>\n" to stdout.
+// nanoseconds, into QUELLORY_BENCH_SPAWN_NS; the probe writes "<wall> <cpu>\n" to stdout: the
+// nanoseconds since then, and the processor time the process has used, which other load on
+// the machine disturbs much less.
 #pragma once
 
 #include <QCoreApplication>
@@ -29,7 +31,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [] {
-                    std::printf("%lld\n", NowNs() - SpawnNs());
+                    std::printf("%lld %lld\n", NowNs() - SpawnNs(), CpuNs());
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },
@@ -39,11 +41,14 @@ protected:
     }
 
 private:
-    static long long NowNs() {
+    static long long Nanoseconds(clockid_t clock) {
         timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
+        clock_gettime(clock, &now);
         return now.tv_sec * 1000000000LL + now.tv_nsec;
     }
+
+    static long long NowNs() { return Nanoseconds(CLOCK_MONOTONIC); }
+    static long long CpuNs() { return Nanoseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
     static long long SpawnNs() {
         const char* spawn = std::getenv("QUELLORY_BENCH_SPAWN_NS");

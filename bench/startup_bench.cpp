@@ -7,6 +7,8 @@
 // (Xvfb), in interleaved rounds with the order alternating; the summary gives medians.
 //
 // Usage: startup_bench [--rounds N]
+#include "bench/summary.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -100,7 +102,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 struct Run {
-    double Milliseconds;
+    double Milliseconds;    // from the start of the process to its first frame
+    double CpuMilliseconds; // processor time the process used until then
     double PeakMegabytes;
 };
 
@@ -139,7 +142,10 @@ Run RunOnce(const fs::path& program, const std::vector<std::string>& platform) {
     }
     if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
         Fail(path + " did not report its first frame and exit cleanly");
-    return {std::atoll(text.c_str()) / 1e6, usage.ru_maxrss / 1024.0};
+    long long wall = 0, cpu = 0;
+    if (std::sscanf(text.c_str(), "%lld %lld", &wall, &cpu) != 2)
+        Fail(path + " reported no times");
+    return {wall / 1e6, cpu / 1e6, usage.ru_maxrss / 1024.0};
 }
 
 // An X server of our own on a display it picks itself; stopped when this object goes.
@@ -207,6 +213,7 @@ struct Platform {
 
 struct Figures {
     std::vector<double> Times[2];
+    std::vector<double> CpuTimes[2];
     std::vector<double> Memory[2];
 };
 
@@ -256,29 +263,34 @@ int main(int argc, char** argv) {
                 const int which = (round + turn) % 2;
                 const Run run = RunOnce(programs[which], platforms[p].Environment);
                 figures[p].Times[which].push_back(run.Milliseconds);
+                figures[p].CpuTimes[which].push_back(run.CpuMilliseconds);
                 figures[p].Memory[which].push_back(run.PeakMegabytes);
             }
         }
     }
     rmdir(runtime);
 
-    std::printf("Start-up: process start to the first painted frame with the picture "
-                "(medians of %d interleaved rounds)\n",
+    SummaryLine("Start-up: process start to the first painted frame with the picture "
+                "(medians of %d interleaved rounds;\nprocessor time until then beside it)\n",
                 rounds);
     for (std::size_t p = 0; p < platforms.size(); ++p) {
         const double ours = Median(figures[p].Times[0]), minimal = Median(figures[p].Times[1]);
-        std::printf("  %-11s %s %6.1f ms  %s %6.1f ms  ratio %.2f (goal at most %.2f: %s)\n",
+        const double oursCpu = Median(figures[p].CpuTimes[0]);
+        const double minimalCpu = Median(figures[p].CpuTimes[1]);
+        SummaryLine("  %-11s %s %6.1f ms  %s %6.1f ms  ratio %.2f (goal at most %.2f: %s)   "
+                    "cpu %5.1f / %5.1f ms  ratio %.2f\n",
                     platforms[p].Name.c_str(), names[0], ours, names[1], minimal, ours / minimal,
-                    kTimeGoal, Verdict(ours / minimal, kTimeGoal));
+                    kTimeGoal, Verdict(ours / minimal, kTimeGoal), oursCpu, minimalCpu,
+                    oursCpu / minimalCpu);
     }
-    std::printf("Peak memory: maximum resident set size (medians)\n");
+    SummaryLine("Peak memory: maximum resident set size (medians)\n");
     for (std::size_t p = 0; p < platforms.size(); ++p) {
         const double ours = Median(figures[p].Memory[0]), minimal = Median(figures[p].Memory[1]);
-        std::printf("  %-11s %s %6.1f MB  %s %6.1f MB  ratio %.2f (goal at most %.2f: %s)\n",
+        SummaryLine("  %-11s %s %6.1f MB  %s %6.1f MB  ratio %.2f (goal at most %.2f: %s)\n",
                     platforms[p].Name.c_str(), names[0], ours, names[1], minimal, ours / minimal,
                     kMemoryGoal, Verdict(ours / minimal, kMemoryGoal));
     }
     if (!xserver.Display())
-        std::printf("  (Xvfb could not be started: no figures for xcb)\n");
+        SummaryLine("  (Xvfb could not be started: no figures for xcb)\n");
     return 0;
 }

@@ -14,6 +14,7 @@
 // The machine is shared and noisy: every iteration times one step and one bare decode in
 // alternating order, and the summary gives the medians over interleaved repetitions of the
 // per-iteration ratios.
+#include "bench/summary.h"
 #include "core/embedded_resources.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
@@ -228,14 +229,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nStyle step: from a new SpinDriverStyle value to the new picture painted in "
+    SummaryLine("\nStyle step: from a new SpinDriverStyle value to the new picture painted in "
                 "ImgDriver,\nagainst a bare libjpeg-turbo decode of the same picture to RGB "
                 "(medians; the frame\nalso has the style editor's new number painted and the "
                 "window flushed)\n");
     for (const auto& [name, counters] : reporter.medians) {
         const double ratio = counters.at("step/decode").value;
         const double goal = subjects.at(name)->Goal;
-        std::printf("  %-24s step %5.0f us  decode %5.0f us  step/decode %.2f (goal at most "
+        SummaryLine("  %-24s step %5.0f us  decode %5.0f us  step/decode %.2f (goal at most "
                     "%.2f: %s)   frame %5.0f us  frame/decode %.2f\n",
                     name.c_str(), counters.at("step_us").value, counters.at("decode_us").value,
                     ratio, goal, ratio <= goal ? "met" : "MISSED", counters.at("frame_us").value,
