@@ -7,6 +7,7 @@
 #include "core/style_pictures.h"
 #include "ui/About.h"
 #include "ui/TEditActions.h"
+#include "ui/TFileIconEngine.h"
 #include "ui_Main.h"
 
 #include <QAbstractItemView>
@@ -48,28 +49,25 @@ QString LoadStyleSheet() {
 }
 
 // The icons of the actions by image index, each drawn for 16 and 32 pixels so that the bars
-// stay crisp on high-density screens.
+// stay crisp on high-density screens. Like the program icon, each size is read when first drawn.
 QIcon ActionIcon(int index) {
     static constexpr std::array<const char*, 9> names{"save", "about", "exit", "open",  "copy",
                                                       "cut",  "paste", "undo", "delete"};
-    QIcon icon;
+    TFileIconEngine::Files files;
     for (const int size : {16, 32}) {
-        icon.addFile(QStringLiteral(":/icons/actions/%1-%2.png")
-                         .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
-                         .arg(size));
+        files.append({size, QStringLiteral(":/icons/actions/%1-%2.png")
+                                .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
+                                .arg(size)});
     }
-    return icon;
+    return TFileIconEngine::Icon(files);
 }
 
-// The window icon: a window manager shows it at most at 64 pixels, 128 on a 2x screen; larger
-// icons (launchers, menus) come from the installed icon theme. Qt reads every size given here
-// while the window is built, and 256 pixels alone would take longer than all the others.
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        icon.addFile(QStringLiteral(":/icons/quellory-%1.png").arg(size));
+    TFileIconEngine::Files files;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        files.append({size, QStringLiteral(":/icons/quellory-%1.png").arg(size)});
     }
-    return icon;
+    return TFileIconEngine::Icon(files);
 }
 
 std::filesystem::path FileSystemPath(const QString& name) {
