@@ -238,8 +238,8 @@ int main(int argc, char** argv) {
     const char* names[2] = {"Quellory", "minimal"};
 
     // A private runtime folder keeps Qt from complaining and from touching the user's.
-    char runtime[] = "/tmp/quellory-bench-XXXXXX";
-    if (mkdtemp(runtime) == nullptr)
+    std::string runtime = (fs::temp_directory_path() / "quellory-bench-XXXXXX").string();
+    if (mkdtemp(runtime.data()) == nullptr)
         Fail("cannot make a runtime folder");
     const std::string runtimeVariable = std::string("XDG_RUNTIME_DIR=") + runtime;
 
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    rmdir(runtime);
+    rmdir(runtime.c_str());
 
     SummaryLine("Start-up: process start to the first painted frame with the picture "
                 "(medians of %d interleaved rounds;\nprocessor time until then beside it)\n",
