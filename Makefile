@@ -33,12 +33,16 @@ screenshots: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Release build of the benchmarks in build-bench, then every benchmark program in turn.
+# Release build of the benchmarks in build-bench, then every benchmark program in turn, and
+# at the end the closing figures of all of them together.
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLORY_BUILD_BENCH=ON \
 		-DQUELLORY_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-bench -j $(JOBS)
-	for program in build-bench/bench/*_bench; do "$$program" || exit 1; done
+	rm -f build-bench/summary.txt
+	for program in build-bench/bench/*_bench; do \
+		QUELLORY_BENCH_SUMMARY=build-bench/summary.txt "$$program" || exit 1; done
+	@echo; echo "==== Summary ===="; cat build-bench/summary.txt
 
 # The Debian package, $(BUILD_DIR)/quellory_<version>_<architecture>.deb.
 .PHONY: package

@@ -7,6 +7,7 @@
 // alike. Each repetition keeps the medians of its iterations and the median of the per-
 // iteration ratios; the repetitions of both pictures run interleaved in random order, and
 // the summary shows the medians over the repetitions.
+#include "bench/summary.h"
 #include "core/embedded_resources.h"
 #include "core/jpeg_decoder.h"
 
@@ -141,9 +142,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nMedian decode time into Format_RGB32 (goal: ours / Qt at most 0.80)\n");
+    SummaryLine("\nMedian decode time into Format_RGB32 (goal: ours / Qt at most 0.80)\n");
     for (const auto& [name, counters] : reporter.medians) {
-        std::printf("  %-30s ours %6.0f us  Qt %6.0f us  ours/Qt %.2f   "
+        SummaryLine("  %-30s ours %6.0f us  Qt %6.0f us  ours/Qt %.2f   "
                     "reused buffer %6.0f us  reused/Qt %.2f\n",
                     name.c_str(), counters.at("ours_us").value, counters.at("qt_us").value,
                     counters.at("ours/qt").value, counters.at("reused_us").value,

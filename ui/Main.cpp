@@ -8,6 +8,7 @@
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
 #include "ui/TEditActions.h"
+#include "ui/TFileIconEngine.h"
 #include "ui_Main.h"
 
 #include <QAbstractItemView>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,25 +50,25 @@ QString LoadStyleSheet() {
 }
 
 // The icons of the actions by image index, each drawn for 16 and 32 pixels so that the bars
-// stay crisp on high-density screens.
+// stay crisp on high-density screens. Like the program icon, each size is read when first drawn.
 QIcon ActionIcon(int index) {
     static constexpr std::array<const char*, 9> names{"save", "about", "exit", "open",  "copy",
                                                       "cut",  "paste", "undo", "delete"};
-    QIcon icon;
+    TFileIconEngine::Files files;
     for (const int size : {16, 32}) {
-        icon.addFile(QStringLiteral(":/icons/actions/%1-%2.png")
-                         .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
-                         .arg(size));
+        files.append({size, QStringLiteral(":/icons/actions/%1-%2.png")
+                                .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
+                                .arg(size)});
     }
-    return icon;
+    return TFileIconEngine::Icon(files);
 }
 
 QIcon ProgramIcon() {
-    QIcon icon;
+    TFileIconEngine::Files files;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/quellory-%1.png").arg(size));
+        files.append({size, QStringLiteral(":/icons/quellory-%1.png").arg(size)});
     }
-    return icon;
+    return TFileIconEngine::Icon(files);
 }
 
 std::filesystem::path FileSystemPath(const QString& name) {
@@ -132,6 +134,13 @@ int ExecFileDialog(QFileDialog* dialog) {
 } // namespace
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TFrmMain>()) {
+    // The form's font and look come before its widgets, so that each widget is made with them
+    // instead of being made, measured, and then restyled and measured again.
+    QFont font(QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                  : QStringLiteral("DejaVu Sans"),
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
     ui->setupUi(this);
 
     // A fixed single border with the system menu and minimize only: the layout is made for
@@ -140,9 +149,6 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(664, 575);
-    QFont font({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")}, 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
     // The bars keep the system font.
     ui->TBMainMenu->setFont(QApplication::font());
     setStyleSheet(LoadStyleSheet());

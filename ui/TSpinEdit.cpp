@@ -57,7 +57,8 @@ void TSpinEdit::setValue(int value) {
         return;
     m_value = value;
     updateButtons();
-    update();
+    // Only the number changes; the frame and the buttons stay as they are.
+    update(textRect());
     emit valueChanged(m_value);
 }
 

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// One step of the driver style as the user sees it: from a new value of the main window's
+// SpinDriverStyle, through the window's own handler, to the new picture painted in ImgDriver,
+// next to a bare libjpeg-turbo decode of the same picture to RGB into a buffer that is reused.
+// The step ends when ImgDriver has painted; the whole frame, which goes on to paint the style
+// editor's new number and to flush the window, is shown beside it.
+//
+// The window is real and shown on the offscreen platform; each step alternates between two
+// styles whose pictures are of one kind (baseline or progressive), so every step loads and
+// paints a different picture. ImgDriver->repaint() paints at once everything the step made
+// dirty (the label and the spin editor's text) and flushes the window, as the event loop
+// would. A step that did not paint a new picture in the label fails the benchmark.
+//
+// The machine is shared and noisy: every iteration times one step and one bare decode in
+// alternating order, and the summary gives the medians over interleaved repetitions of the
+// per-iteration ratios.
+#include "bench/summary.h"
+#include "core/embedded_resources.h"
+#include "ui/Main.h"
+#include "ui/TApplication.h"
+#include "ui/TSpinEdit.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Subject {
+    const char* Kind;
+    double Goal;   // the step may take at most this many times the bare decode
+    int Styles[2]; // stepped in turn
+    const char* Pictures[2];
+};
+
+// Styles 0 to 10 have progressive pictures, the others baseline ones.
+const Subject kSubjects[] = {
+    {"baseline", 1.5, {11, 12}, {"DRIVER0B", "DRIVER0C"}},
+    {"progressive", 1.25, {5, 6}, {"DRIVER05", "DRIVER06"}},
+};
+
+std::span<const std::uint8_t> Bytes(const char* name) {
+    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
+    if (!bytes) {
+        std::fprintf(stderr, "style_step_bench: no embedded picture %s\n", name);
+        std::exit(1);
+    }
+    return *bytes;
+}
+
+// The least any program must do to have the picture: libjpeg-turbo decoding it to RGB
+// triplets in a buffer that already exists. The embedded pictures are sound, so libjpeg's own
+// error exit is good enough here.
+void DecodeBare(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& rgb) {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::size_t stride = std::size_t{info.output_width} * 3;
+    rgb.resize(stride * info.output_height);
+    constexpr JDIMENSION kRowsPerCall = 16;
+    JSAMPROW rows[kRowsPerCall];
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION first = info.output_scanline;
+        const JDIMENSION count = std::min(kRowsPerCall, info.output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = rgb.data() + (first + i) * stride;
+        jpeg_read_scanlines(&info, rows, count);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+double Microseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+// Notes when the picture label has painted: it delivers the label's paint event itself and
+// takes the time once the label is done.
+class PaintProbe : public QObject {
+public:
+    int Paints = 0;
+    Clock::time_point LastPainted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        watched->event(event);
+        LastPainted = Clock::now();
+        ++Paints;
+        return true;
+    }
+};
+
+struct Window {
+    TFrmMain* Form;
+    TSpinEdit* Style;
+    QLabel* Picture;
+    PaintProbe* Probe;
+};
+
+void Compare(benchmark::State& state, const Window* window, const Subject* subject) {
+    const std::span<const std::uint8_t> bytes[2] = {Bytes(subject->Pictures[0]),
+                                                    Bytes(subject->Pictures[1])};
+    std::vector<std::uint8_t> rgb;
+    std::vector<double> steps, frames, decodes, ratios, frameRatios;
+    // Start on the other style, so that the first step of the loop is a change.
+    window->Style->setValue(subject->Styles[1]);
+    window->Picture->repaint();
+    for (auto _ : state) {
+        const std::size_t which = steps.size() % 2;
+        double step = 0, frame = 0, decode = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (which == 0)) {
+                const int paintsBefore = window->Probe->Paints;
+                const qint64 shownBefore = window->Picture->pixmap().cacheKey();
+                const Clock::time_point start = Clock::now();
+                window->Style->setValue(subject->Styles[which]);
+                window->Picture->repaint();
+                frame = Microseconds(Clock::now() - start);
+                step = Microseconds(window->Probe->LastPainted - start);
+                if (window->Probe->Paints == paintsBefore ||
+                    window->Picture->pixmap().cacheKey() == shownBefore) {
+                    state.SkipWithError("the step did not paint a new picture in ImgDriver");
+                    return;
+                }
+            } else {
+                const Clock::time_point start = Clock::now();
+                DecodeBare(bytes[which], rgb);
+                benchmark::DoNotOptimize(rgb.data());
+                decode = Microseconds(Clock::now() - start);
+            }
+        }
+        steps.push_back(step);
+        frames.push_back(frame);
+        decodes.push_back(decode);
+        ratios.push_back(step / decode);
+        frameRatios.push_back(frame / decode);
+        state.SetIterationTime((frame + decode) / 1e6);
+    }
+    if (steps.empty())
+        return;
+    state.counters["step_us"] = Median(steps);
+    state.counters["frame_us"] = Median(frames);
+    state.counters["decode_us"] = Median(decodes);
+    state.counters["step/decode"] = Median(ratios);
+    state.counters["frame/decode"] = Median(frameRatios);
+}
+
+// Keeps the median aggregate of each benchmark's counters while the console shows the table.
+class MedianCollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.counters;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, benchmark::UserCounters> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory"));
+    TFrmMain form;
+    form.show();
+    QCoreApplication::processEvents();
+    PaintProbe probe;
+    Window window{&form, form.findChild<TSpinEdit*>(QStringLiteral("SpinDriverStyle")),
+                  form.findChild<QLabel*>(QStringLiteral("ImgDriver")), &probe};
+    if (window.Style == nullptr || window.Picture == nullptr) {
+        std::fprintf(stderr, "style_step_bench: the main window has no SpinDriverStyle or "
+                             "ImgDriver\n");
+        return 1;
+    }
+    window.Picture->installEventFilter(&probe);
+
+    std::map<std::string, const Subject*> subjects;
+    for (const Subject& subject : kSubjects) {
+        const std::string name = std::string("style_step/") + subject.Kind;
+        subjects[name] = &subject;
+        benchmark::RegisterBenchmark(name.c_str(), Compare, &window, &subject)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+
+    // Defaults that the command line may override.
+    std::string repetitions = "--benchmark_repetitions=15";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::string minTime = "--benchmark_min_time=0.2";
+    std::vector<char*> arguments{argv[0]};
+    for (std::string* flag : {&repetitions, &interleave, &aggregates, &minTime})
+        arguments.push_back(flag->data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+
+    MedianCollector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    SummaryLine("\nStyle step: from a new SpinDriverStyle value to the new picture painted in "
+                "ImgDriver,\nagainst a bare libjpeg-turbo decode of the same picture to RGB "
+                "(medians; the frame\nalso has the style editor's new number painted and the "
+                "window flushed)\n");
+    for (const auto& [name, counters] : reporter.medians) {
+        const double ratio = counters.at("step/decode").value;
+        const double goal = subjects.at(name)->Goal;
+        SummaryLine("  %-24s step %5.0f us  decode %5.0f us  step/decode %.2f (goal at most "
+                    "%.2f: %s)   frame %5.0f us  frame/decode %.2f\n",
+                    name.c_str(), counters.at("step_us").value, counters.at("decode_us").value,
+                    ratio, goal, ratio <= goal ? "met" : "MISSED", counters.at("frame_us").value,
+                    counters.at("frame/decode").value);
+    }
+    return 0;
+}
