@@ -46,6 +46,13 @@ QPixmap TFileIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Stat
     return LoadedFor(size).pixmap(size, mode, state);
 }
 
+// `size` is in device pixels here; the loaded icon then picks and scales as Qt's own icon does
+// for a screen of that many device pixels per pixel.
+QPixmap TFileIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                                      qreal scale) {
+    return LoadedFor(size).pixmap(size / scale, scale, mode, state);
+}
+
 void TFileIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                             QIcon::State state) {
     const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1;
