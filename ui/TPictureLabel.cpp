@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -51,9 +53,28 @@ void BlendRows(const std::uint8_t* a, const std::uint8_t* b, int weightA, std::u
     }
 }
 
-// `picture` (32 bits per pixel) fitted to `height` rows of the same width: each row is
-// interpolated between the two picture rows nearest to its centre. Down to half the height,
-// every picture row counts, so thin lines do not drop out as they would when picking rows.
+// The weight of the second of the two picture rows around a shown row's centre, in 256ths.
+// Shrinking, a row whose centre lies near a picture row shows that row as it is, and one whose
+// centre lies near the middle between two rows shows both half and half: a picture row that no
+// centre comes nearest to lies within (sourceHeight - height) / height / 2 of such a middle, so
+// every picture row still counts fully or by half and thin lines do not drop out, while most
+// rows are plain copies. A fit to 475 rows of 500 blends 1 row in 19 instead of all of them.
+int SecondWeight(int fraction, int sourceHeight, int height) {
+    if (sourceHeight <= height)
+        return fraction;
+    constexpr int kHalf = kWeightOne / 2;
+    // Rounded up, as the centres are rounded down to 256ths.
+    const qint64 nearMiddle =
+        (qint64{kWeightOne} * (sourceHeight - height) + 2 * qint64{height} - 1) /
+        (2 * qint64{height});
+    if (std::abs(fraction - kHalf) <= nearMiddle)
+        return kHalf;
+    return fraction < kHalf ? 0 : kWeightOne;
+}
+
+// `picture` (32 bits per pixel) fitted to `height` rows of the same width: each row is made
+// from the two picture rows nearest to its centre. Down to half the height, every picture row
+// counts, so thin lines do not drop out as they would when picking rows.
 QImage FitRows(const QImage& picture, int height, QImage reuse) {
     const int sourceHeight = picture.height();
     if (reuse.size() != QSize(picture.width(), height) || reuse.format() != picture.format()) {
@@ -67,9 +88,15 @@ QImage FitRows(const QImage& picture, int height, QImage reuse) {
             0, ((2 * qint64{y} + 1) * sourceHeight * kWeightOne / height - kWeightOne) / 2);
         const int first = std::min(static_cast<int>(centre >> kWeightBits), sourceHeight - 1);
         const int second = std::min(first + 1, sourceHeight - 1);
-        const int weightSecond = static_cast<int>(centre & (kWeightOne - 1));
-        BlendRows(picture.constScanLine(first), picture.constScanLine(second),
-                  kWeightOne - weightSecond, reuse.scanLine(y), bytes);
+        const int weightSecond =
+            SecondWeight(static_cast<int>(centre & (kWeightOne - 1)), sourceHeight, height);
+        if (weightSecond == 0 || weightSecond == kWeightOne) {
+            std::memcpy(reuse.scanLine(y),
+                        picture.constScanLine(weightSecond == 0 ? first : second), bytes);
+        } else {
+            BlendRows(picture.constScanLine(first), picture.constScanLine(second),
+                      kWeightOne - weightSecond, reuse.scanLine(y), bytes);
+        }
     }
     return reuse;
 }

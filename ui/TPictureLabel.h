@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A label for a picture that is shown fitted to the label (scaled contents), made to show a new
-// picture quickly: a picture as wide as the label is fitted by interpolating between its rows,
-// once per picture, which is much cheaper than QLabel's smooth scaling and keeps the columns
-// sharp; and an
+// picture quickly: a picture as wide as the label is fitted from its rows, once per picture,
+// which is much cheaper than QLabel's smooth scaling and keeps the columns sharp (shrunk a
+// little, most rows are copied as they are and only the few in between are blended); and an
 // opaque picture that fills the label spares painting what lies behind it.
 #pragma once
 

@@ -77,6 +77,34 @@ private slots:
         }
     }
 
+    void shrinkingALittleCopiesMostRows() {
+        // 20 rows of distinct greys shown in 19: one row lies halfway between two picture
+        // rows, every other one is a picture row as it is, in order.
+        QList<int> greys;
+        for (int y = 0; y < 20; ++y) {
+            greys << 10 * y;
+        }
+        TPictureLabel label;
+        label.setScaledContents(true);
+        label.resize(4, 19);
+        label.setPixmap(QPixmap::fromImage(Rows(4, greys)));
+        const QImage shown = Shown(label);
+        int source = 0;
+        int halves = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const int grey = qGray(shown.pixel(1, y));
+            if (grey == greys.at(source) + 5) {
+                ++halves;
+                source += 2;
+            } else {
+                QCOMPARE(grey, greys.at(source));
+                ++source;
+            }
+        }
+        QCOMPARE(halves, 1);
+        QCOMPARE(source, 20);
+    }
+
     void aNewPictureReplacesTheFittedOne() {
         TPictureLabel label;
         label.setScaledContents(true);
