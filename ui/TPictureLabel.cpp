@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -72,45 +72,68 @@ int SecondWeight(int fraction, int sourceHeight, int height) {
     return fraction < kHalf ? 0 : kWeightOne;
 }
 
-// `picture` (32 bits per pixel) fitted to `height` rows of the same width: each row is made
-// from the two picture rows nearest to its centre. Down to half the height, every picture row
-// counts, so thin lines do not drop out as they would when picking rows.
-QImage FitRows(const QImage& picture, int height, QImage reuse) {
-    const int sourceHeight = picture.height();
-    if (reuse.size() != QSize(picture.width(), height) || reuse.format() != picture.format()) {
-        reuse = QImage(picture.width(), height, picture.format());
+} // namespace
+
+void TPictureLabel::fit(const QSize& size) {
+    const bool rgb32 = m_picture.format() == QImage::Format_RGB32 ||
+                       m_picture.format() == QImage::Format_ARGB32_Premultiplied;
+    m_bands.clear();
+    if (!rgb32 || m_picture.width() != size.width() || m_picture.height() > 2 * size.height()) {
+        m_made = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_bands.push_back({size.height(), true, 0});
+        return;
     }
-    const auto bytes = static_cast<std::size_t>(picture.width()) * 4;
+    // Each shown row is made from the two picture rows nearest to its centre. Down to half the
+    // height, every picture row counts, so thin lines do not drop out as they would when
+    // picking rows. A row that is a picture row as it is gets painted straight from the
+    // picture; only the others are made, once per picture.
+    struct Row {
+        int First, Second, WeightSecond;
+    };
+    const int height = size.height();
+    const int sourceHeight = m_picture.height();
+    std::vector<Row> rows(static_cast<std::size_t>(height));
+    int made = 0;
     for (int y = 0; y < height; ++y) {
         // The centre of row y in the picture, in 256ths of a picture row, measured from the
         // centre of the first row: (y + 1/2) * sourceHeight / height - 1/2.
         const qint64 centre = std::max<qint64>(
             0, ((2 * qint64{y} + 1) * sourceHeight * kWeightOne / height - kWeightOne) / 2);
-        const int first = std::min(static_cast<int>(centre >> kWeightBits), sourceHeight - 1);
-        const int second = std::min(first + 1, sourceHeight - 1);
-        const int weightSecond =
+        Row& row = rows[static_cast<std::size_t>(y)];
+        row.First = std::min(static_cast<int>(centre >> kWeightBits), sourceHeight - 1);
+        row.Second = std::min(row.First + 1, sourceHeight - 1);
+        row.WeightSecond =
             SecondWeight(static_cast<int>(centre & (kWeightOne - 1)), sourceHeight, height);
-        if (weightSecond == 0 || weightSecond == kWeightOne) {
-            std::memcpy(reuse.scanLine(y),
-                        picture.constScanLine(weightSecond == 0 ? first : second), bytes);
-        } else {
-            BlendRows(picture.constScanLine(first), picture.constScanLine(second),
-                      kWeightOne - weightSecond, reuse.scanLine(y), bytes);
+        if (row.WeightSecond != 0 && row.WeightSecond != kWeightOne) {
+            ++made;
         }
     }
-    return reuse;
-}
-
-QImage Fitted(const QImage& picture, const QSize& size, QImage reuse) {
-    const bool rgb32 = picture.format() == QImage::Format_RGB32 ||
-                       picture.format() == QImage::Format_ARGB32_Premultiplied;
-    if (rgb32 && picture.width() == size.width() && picture.height() <= 2 * size.height()) {
-        return FitRows(picture, size.height(), std::move(reuse));
+    if (m_made.size() != QSize(size.width(), made) || m_made.format() != m_picture.format()) {
+        m_made = made == 0 ? QImage() : QImage(size.width(), made, m_picture.format());
     }
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A row continues the last band when it lies right below that band's rows in the same image.
+    const auto append = [this](bool fromMade, int from) {
+        if (!m_bands.empty()) {
+            Band& last = m_bands.back();
+            if (last.Made == fromMade && last.From + last.Rows == from) {
+                ++last.Rows;
+                return;
+            }
+        }
+        m_bands.push_back({1, fromMade, from});
+    };
+    const auto bytes = static_cast<std::size_t>(size.width()) * 4;
+    int next = 0;
+    for (const Row& row : rows) {
+        if (row.WeightSecond == 0 || row.WeightSecond == kWeightOne) {
+            append(false, row.WeightSecond == 0 ? row.First : row.Second);
+        } else {
+            BlendRows(m_picture.constScanLine(row.First), m_picture.constScanLine(row.Second),
+                      kWeightOne - row.WeightSecond, m_made.scanLine(next), bytes);
+            append(true, next++);
+        }
+    }
 }
-
-} // namespace
 
 TPictureLabel::TPictureLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -149,14 +172,26 @@ void TPictureLabel::paintEvent(QPaintEvent* event) {
     const QRect area = pictureArea();
     const qreal ratio = devicePixelRatio();
     const QPixmap picture = pixmap();
-    if (m_fittedFrom != picture.cacheKey() || m_fitted.size() != area.size() * ratio) {
-        m_fitted = Fitted(picture.toImage(), area.size() * ratio, std::move(m_fitted));
-        m_fitted.setDevicePixelRatio(ratio);
+    const QSize size = area.size() * ratio;
+    if (m_fittedFrom != picture.cacheKey() || m_fittedSize != size) {
+        m_picture = picture.toImage();
+        fit(size);
         m_fittedFrom = picture.cacheKey();
+        m_fittedSize = size;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    painter.drawImage(area.topLeft(), m_fitted);
+    // Each band is painted as it lies in its image, through an image that only points at its
+    // rows: no copy of the fitted picture is made on the way to the window.
+    int y = 0;
+    for (const Band& band : m_bands) {
+        const QImage& source = band.Made ? m_made : m_picture;
+        QImage rows(source.constScanLine(band.From), source.width(), band.Rows,
+                    source.bytesPerLine(), source.format());
+        rows.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(area.left(), area.top() + y / ratio), rows);
+        y += band.Rows;
+    }
 }
 
 void TPictureLabel::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <vector>
 
 class TPictureLabel : public QLabel {
     Q_OBJECT
@@ -24,6 +25,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Consecutive shown rows, top to bottom, that are consecutive rows of the picture or of the
+    // rows made for showing it, from row From on.
+    struct Band {
+        int Rows;
+        bool Made;
+        int From;
+    };
+
     // Whether this label paints the picture itself, fitted to the contents rectangle; QLabel
     // paints everything else (text, an unscaled or disabled picture).
     QRect pictureArea() const;
@@ -31,6 +40,12 @@ private:
     bool coversAll() const;
     void updateOpaque();
 
-    QImage m_fitted;         // the picture fitted to the label, as last painted
-    qint64 m_fittedFrom = 0; // the cacheKey of the pixmap it was made from
+    // Settles m_bands and m_made for showing m_picture in `size` device pixels.
+    void fit(const QSize& size);
+
+    QImage m_picture; // the pixmap on show, as an image that shares its pixels
+    QImage m_made;    // the shown rows that are not rows of the picture as they are
+    std::vector<Band> m_bands;
+    qint64 m_fittedFrom = 0; // the cacheKey of the pixmap the bands were made for
+    QSize m_fittedSize;      // and the size, in device pixels
 };
