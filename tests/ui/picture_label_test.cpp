@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The picture label: a picture as wide as the label is fitted by interpolating its rows, a new
-// picture of the same size replaces the fitted one, other sizes look as QLabel shows them, and
-// the label claims to cover itself only when it does.
+// The picture label: a picture as wide as the label is fitted from its rows (shrunk a little,
+// most of them copied and the ones in between blended), a new picture of the same size
+// replaces the fitted one, other sizes look as QLabel shows them, and the label claims to
+// cover itself only when it does.
 #include "ui/TPictureLabel.h"
 
 #include <QImage>
@@ -60,7 +61,7 @@ private slots:
 
     void aThinLineSurvivesShrinking() {
         // A one-row black line on white in a picture 20 rows high, shown in 19: picking rows
-        // would drop one of them; interpolated, each leaves at least a half-dark row.
+        // would drop one of them; blended, each leaves at least a half-dark row.
         for (int line = 0; line < 20; ++line) {
             QList<int> greys(20, 255);
             greys[line] = 0;
