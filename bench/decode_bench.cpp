@@ -7,6 +7,8 @@
 // alike. Each repetition keeps the medians of its iterations and the median of the per-
 // iteration ratios; the repetitions of both pictures run interleaved in random order, and
 // the summary shows the medians over the repetitions.
+#include "bench/median_runner.h"
+#include "bench/statistics.h"
 #include "bench/summary.h"
 #include "core/embedded_resources.h"
 #include "core/jpeg_decoder.h"
@@ -18,13 +20,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Subject {
     const char* Kind;
@@ -40,16 +40,6 @@ std::span<const std::uint8_t> Bytes(const char* name) {
         std::exit(1);
     }
     return *bytes;
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double Microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
 }
 
 enum Side { kOurs, kOursReused, kQt, kSides };
@@ -98,20 +88,6 @@ void Compare(benchmark::State& state, const char* name) {
     state.counters["reused/qt"] = Median(ratios[1]);
 }
 
-// Keeps the median aggregate of each benchmark's counters while the console shows the table.
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.counters;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, benchmark::UserCounters> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,26 +100,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     }
 
-    // Defaults that the command line may override.
-    std::string repetitions = "--benchmark_repetitions=15";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    std::string minTime = "--benchmark_min_time=0.2";
-    std::vector<char*> arguments{argv[0]};
-    for (std::string* flag : {&repetitions, &interleave, &aggregates, &minTime})
-        arguments.push_back(flag->data());
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    const std::optional<MedianCounters> medians = RunWithMedians(argc, argv);
+    if (!medians)
         return 1;
 
-    MedianCollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
     SummaryLine("\nMedian decode time into Format_RGB32 (goal: ours / Qt at most 0.80)\n");
-    for (const auto& [name, counters] : reporter.medians) {
+    for (const auto& [name, counters] : *medians) {
         SummaryLine("  %-30s ours %6.0f us  Qt %6.0f us  ours/Qt %.2f   "
                     "reused buffer %6.0f us  reused/Qt %.2f\n",
                     name.c_str(), counters.at("ours_us").value, counters.at("qt_us").value,

@@ -7,6 +7,7 @@
 // (Xvfb), in interleaved rounds with the order alternating; the summary gives medians.
 //
 // Usage: startup_bench [--rounds N]
+#include "bench/statistics.h"
 #include "bench/summary.h"
 
 #include <algorithm>
@@ -47,12 +48,6 @@ long long NowNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 // Reads from `fd` until end of file or the deadline; false on timeout.

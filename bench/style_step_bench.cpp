@@ -14,6 +14,8 @@
 // The machine is shared and noisy: every iteration times one step and one bare decode in
 // alternating order, and the summary gives the medians over interleaved repetitions of the
 // per-iteration ratios.
+#include "bench/median_runner.h"
+#include "bench/statistics.h"
 #include "bench/summary.h"
 #include "core/embedded_resources.h"
 #include "ui/Main.h"
@@ -29,13 +31,12 @@
 #include <jpeglib.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Subject {
     const char* Kind;
@@ -84,16 +85,6 @@ void DecodeBare(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& 
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-double Microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
 }
 
 // Notes when the picture label has painted: it delivers the label's paint event itself and
@@ -169,20 +160,6 @@ void Compare(benchmark::State& state, const Window* window, const Subject* subje
     state.counters["frame/decode"] = Median(frameRatios);
 }
 
-// Keeps the median aggregate of each benchmark's counters while the console shows the table.
-class MedianCollector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.counters;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, benchmark::UserCounters> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -211,29 +188,15 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond);
     }
 
-    // Defaults that the command line may override.
-    std::string repetitions = "--benchmark_repetitions=15";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    std::string minTime = "--benchmark_min_time=0.2";
-    std::vector<char*> arguments{argv[0]};
-    for (std::string* flag : {&repetitions, &interleave, &aggregates, &minTime})
-        arguments.push_back(flag->data());
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    const std::optional<MedianCounters> medians = RunWithMedians(argc, argv);
+    if (!medians)
         return 1;
-
-    MedianCollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     SummaryLine("\nStyle step: from a new SpinDriverStyle value to the new picture painted in "
                 "ImgDriver,\nagainst a bare libjpeg-turbo decode of the same picture to RGB "
                 "(medians; the frame\nalso has the style editor's new number painted and the "
                 "window flushed)\n");
-    for (const auto& [name, counters] : reporter.medians) {
+    for (const auto& [name, counters] : *medians) {
         const double ratio = counters.at("step/decode").value;
         const double goal = subjects.at(name)->Goal;
         SummaryLine("  %-24s step %5.0f us  decode %5.0f us  step/decode %.2f (goal at most "
