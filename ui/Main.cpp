@@ -149,8 +149,12 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(664, 575);
-    // The bars keep the system font.
-    ui->TBMainMenu->setFont(QApplication::font());
+    // The bars keep the system font. Its style hint is pinned so that the menu bar does not
+    // inherit the form's: with the same hint, the font shares the engine Qt has already loaded
+    // for the system font instead of loading the same face a second time.
+    QFont barFont = QApplication::font();
+    barFont.setStyleHint(barFont.styleHint());
+    ui->TBMainMenu->setFont(barFont);
     setStyleSheet(LoadStyleSheet());
     // Menu bar and toolbar share the top 50 pixels, the status bar takes the bottom 20.
     ui->TBMainMenu->ensurePolished();

@@ -11,13 +11,23 @@ TVersionInfo::TVersionInfo(const QString& filePath) {
 
 void TVersionInfo::SetFilePath(const QString& filePath) {
     filePath_ = filePath;
-    info_ = filePath.isEmpty()
-                ? std::nullopt
-                : quellory::ReadVersionInfo(std::filesystem::path(filePath.toStdU16String()));
+    read_ = false;
+    info_.reset();
+}
+
+const std::optional<quellory::VersionInfo>& TVersionInfo::Info() const {
+    if (!read_) {
+        info_ = filePath_.isEmpty()
+                    ? std::nullopt
+                    : quellory::ReadVersionInfo(std::filesystem::path(filePath_.toStdU16String()));
+        read_ = true;
+    }
+    return info_;
 }
 
 QString TVersionInfo::StringValue(const QString& name) const {
-    if (!info_)
+    const std::optional<quellory::VersionInfo>& info = Info();
+    if (!info)
         return kNotAvailable;
-    return QString::fromStdString(info_->StringValue(name.toStdString()));
+    return QString::fromStdString(info->StringValue(name.toStdString()));
 }

@@ -17,11 +17,11 @@ public:
     TVersionInfo() = default;
     explicit TVersionInfo(const QString& filePath);
 
-    // Points the reader at `filePath` and reads that file's version information.
+    // Points the reader at `filePath`; the file is read when a string is first asked for.
     void SetFilePath(const QString& filePath);
     const QString& FilePath() const { return filePath_; }
 
-    bool HasVersionInfo() const { return info_.has_value(); }
+    bool HasVersionInfo() const { return Info().has_value(); }
 
     // The string `name` under the file's first translation: kNotAvailable when the file has no
     // version information, empty when only this string is missing.
@@ -39,6 +39,11 @@ public:
     QString Comments() const { return StringValue(QStringLiteral("Comments")); }
 
 private:
+    // The main window points its reader at the program while it starts, but only the About
+    // box reads the strings: reading the executable waits until then.
+    const std::optional<quellory::VersionInfo>& Info() const;
+
     QString filePath_;
-    std::optional<quellory::VersionInfo> info_;
+    mutable bool read_ = false;
+    mutable std::optional<quellory::VersionInfo> info_;
 };
