@@ -79,3 +79,24 @@ def write_ppm(path, width, height, rgba, backdrop=(255, 255, 255)):
             out.append((rgba[i + c] * a + backdrop[c] * (255 - a) + 127) // 255)
     with open(path, "wb") as f:
         f.write(out)
+
+
+def write_png(path, width, height, rgba):
+    """Writes 8-bit RGBA with every row unfiltered.
+
+    The program decodes its window and toolbar icons at start-up; undoing a row filter, the
+    Paeth filter above all, costs the decoder more than the few extra bytes an unfiltered row
+    adds to the file.
+    """
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    stride = width * 4
+    raw = b"".join(b"\x00" + rgba[y * stride : (y + 1) * stride] for y in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(PNG_SIGNATURE)
+        f.write(chunk(b"IHDR", header))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
