@@ -5,8 +5,8 @@
 #include "ui/TGradientPanel.h"
 #include "ui/TGradientSeparator.h"
 #include "ui/TURLLabel.h"
+#include "url_catcher.h"
 
-#include <QDesktopServices>
 #include <QImage>
 #include <QTest>
 
@@ -19,16 +19,6 @@ bool Near(QColor a, QColor b) {
 }
 
 } // namespace
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class AboutWidgetsTest : public QObject {
     Q_OBJECT
@@ -70,8 +60,6 @@ private slots:
 
     void linkLabelOpensItsTargetAndStaysNavy() {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "Open");
 
         TURLLabel label;
         label.setText(QStringLiteral("www.quellory.example"));
@@ -101,9 +89,6 @@ private slots:
         QTest::mouseClick(&label, Qt::LeftButton);
         QCOMPARE(catcher.opened.size(), 2);
         QCOMPARE(catcher.opened.last(), QUrl(QStringLiteral("mailto:developer@quellory.example")));
-
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 };
 

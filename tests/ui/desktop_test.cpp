@@ -6,10 +6,10 @@
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 #include "ui/TURLLabel.h"
+#include "url_catcher.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -71,16 +71,6 @@ void PressTab(bool forward) {
 }
 
 } // namespace
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened.append(url); }
-};
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -202,8 +192,6 @@ private slots:
     // link they can press.
     void focusedLinkOpensFromTheKeyboard() {
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "Open");
         {
             TFrmAbout box(verInfo_, sysInfo_);
             ShowAndActivate(box);
@@ -231,8 +219,6 @@ private slots:
             QTest::keyClick(&box, Qt::Key_Escape);
             QTRY_VERIFY(!box.isVisible());
         }
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     }
 };
 
