@@ -50,9 +50,7 @@ TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
 
     m_buttons = {MakeTextButton(this, 0, QStringLiteral("F")),
                  MakeTextButton(this, 1, QStringLiteral("R"))};
-    QFont bold = m_buttons[kDefaultButton]->font();
-    bold.setBold(true);
-    m_buttons[kDefaultButton]->setFont(bold);
+    m_buttons[kDefaultButton]->setDefault(true);
     layOutButtons();
 }
 

@@ -17,6 +17,11 @@ void TEditButton::setArrowType(Qt::ArrowType type) {
     update();
 }
 
+void TEditButton::setDefault(bool isDefault) {
+    m_default = isDefault;
+    update();
+}
+
 QSize TEditButton::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     return {std::max(metrics.height(), metrics.horizontalAdvance(text()) + 8),
@@ -40,4 +45,9 @@ void TEditButton::paintEvent(QPaintEvent*) {
         option.toolButtonStyle = Qt::ToolButtonTextOnly;
     }
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (m_default) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

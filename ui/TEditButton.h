@@ -16,6 +16,11 @@ public:
     Qt::ArrowType arrowType() const { return m_arrowType; }
     void setArrowType(Qt::ArrowType type);
 
+    // The button that Enter in its editor clicks. Like a dialog's default button, it wears a
+    // dark outer frame rather than a bolder caption, which would take a second font face.
+    bool isDefault() const { return m_default; }
+    void setDefault(bool isDefault);
+
     QSize sizeHint() const override;
 
 protected:
@@ -23,4 +28,5 @@ protected:
 
 private:
     Qt::ArrowType m_arrowType = Qt::NoArrow;
+    bool m_default = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -178,6 +179,28 @@ private slots:
         QTest::keyClick(&edit, Qt::Key(key), modifiers);
         QTRY_COMPARE(clicks.count(), 1);
         QCOMPARE(clicks.first().first().toInt(), 0);
+    }
+
+    // "F" is marked as the default button by a dark frame along its whole edge; "R" is not.
+    void onlyTheDefaultButtonWearsTheDarkFrame() {
+        TButtonEdit edit;
+        edit.resize(169, edit.sizeHint().height());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        const QColor dark = edit.palette().color(QPalette::WindowText);
+        const auto framed = [&dark](QWidget* button) {
+            const QImage image = button->grab().toImage();
+            const QRect edge = image.rect();
+            for (const QPoint corner :
+                 {edge.topLeft(), edge.topRight(), edge.bottomLeft(), edge.bottomRight()}) {
+                if (image.pixelColor(corner) != dark)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(framed(edit.button(0)));
+        QVERIFY(!framed(edit.button(1)));
+        QCOMPARE(edit.button(0)->font(), edit.button(1)->font());
     }
 };
 
