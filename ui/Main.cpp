@@ -63,9 +63,13 @@ QIcon ActionIcon(int index) {
     return TFileIconEngine::Icon(files);
 }
 
+// The window's icon, for title bars, taskbars and window switchers, up to 64 pixels: twice a
+// large taskbar icon. Under X11 every size goes to the window manager as raw pixels when the
+// window appears, and a 128 and a 256 would be three quarters of that start-up work; docks and
+// launchers take their large icons from the desktop entry's icon theme instead.
 QIcon ProgramIcon() {
     TFileIconEngine::Files files;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         files.append({size, QStringLiteral(":/icons/quellory-%1.png").arg(size)});
     }
     return TFileIconEngine::Icon(files);

@@ -93,10 +93,10 @@ private slots:
 
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void mainWindowCarriesTheProgramIconAtEveryDesktopSize() {
+    void mainWindowCarriesTheProgramIconAtTheWindowSizes() {
         const TFrmMain window;
         const QList<QSize> sizes = window.windowIcon().availableSizes();
-        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const int size : {16, 24, 32, 48, 64}) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
     }

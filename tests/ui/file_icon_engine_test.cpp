@@ -13,13 +13,12 @@
 namespace {
 
 const TFileIconEngine::Files kProgramIcon{
-    {256, QStringLiteral(":/icons/quellory-256.png")},
+    {128, QStringLiteral(":/icons/quellory-128.png")},
     {16, QStringLiteral(":/icons/quellory-16.png")},
     {24, QStringLiteral(":/icons/quellory-24.png")},
     {32, QStringLiteral(":/icons/quellory-32.png")},
     {48, QStringLiteral(":/icons/quellory-48.png")},
     {64, QStringLiteral(":/icons/quellory-64.png")},
-    {128, QStringLiteral(":/icons/quellory-128.png")},
 };
 
 QIcon Eager(const TFileIconEngine::Files& files) {
