@@ -5,6 +5,9 @@
 // the picture, as the process's first-paint probe reports it, and the process's peak resident
 // set size. Both programs run on the offscreen platform and in an X server of their own
 // (Xvfb), in interleaved rounds with the order alternating; the summary gives medians.
+// Then, when valgrind is installed, each program runs once more per platform under callgrind,
+// which counts the instructions to the first frame: a figure that other load on the machine
+// does not move.
 //
 // Usage: startup_bench [--rounds N]
 #include "bench/statistics.h"
@@ -143,6 +146,51 @@ Run RunOnce(const fs::path& program, const std::vector<std::string>& platform) {
     return {wall / 1e6, cpu / 1e6, usage.ru_maxrss / 1024.0};
 }
 
+// The instructions `program` executes from its start to its first frame, counted by callgrind
+// (the probe quits the program there); nothing when valgrind cannot be run. The counts go to
+// a file named after the process, so that a process forked on the way (one that execs
+// another program) cannot overwrite them.
+std::optional<double> CountInstructions(const fs::path& program,
+                                        const std::vector<std::string>& platform,
+                                        const fs::path& folder) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> environment = Environment(platform);
+    std::vector<std::string> arguments{"valgrind", "--tool=callgrind",
+                                       "--callgrind-out-file=" + (folder / "%p.out").string(),
+                                       program.string()};
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, "valgrind", &actions, nullptr,
+                                     Pointers(arguments).data(), Pointers(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return std::nullopt;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::optional<double> total;
+    const fs::path counts = folder / (std::to_string(child) + ".out");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (std::FILE* file = std::fopen(counts.c_str(), "r")) {
+            char line[256];
+            long long instructions = 0;
+            while (std::fgets(line, sizeof line, file) != nullptr) {
+                if (std::sscanf(line, "totals: %lld", &instructions) == 1)
+                    total = static_cast<double>(instructions);
+            }
+            std::fclose(file);
+        }
+    }
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == ".out")
+            fs::remove(entry.path(), ignored);
+    }
+    return total;
+}
+
 // An X server of our own on a display it picks itself; stopped when this object goes.
 class XServer {
 public:
@@ -263,6 +311,13 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // Counted after the timed rounds, so that the slow runs under valgrind disturb none of them.
+    std::vector<std::array<std::optional<double>, 2>> instructions(platforms.size());
+    for (std::size_t p = 0; p < platforms.size(); ++p) {
+        for (int which = 0; which < 2; ++which)
+            instructions[p][which] =
+                CountInstructions(programs[which], platforms[p].Environment, fs::path(runtime));
+    }
     rmdir(runtime.c_str());
 
     SummaryLine("Start-up: process start to the first painted frame with the picture "
@@ -277,6 +332,19 @@ int main(int argc, char** argv) {
                     platforms[p].Name.c_str(), names[0], ours, names[1], minimal, ours / minimal,
                     kTimeGoal, Verdict(ours / minimal, kTimeGoal), oursCpu, minimalCpu,
                     oursCpu / minimalCpu);
+    }
+    if (instructions[0][0] && instructions[0][1]) {
+        SummaryLine("Instructions to the first frame (callgrind, one run each)\n");
+        for (std::size_t p = 0; p < platforms.size(); ++p) {
+            if (!instructions[p][0] || !instructions[p][1])
+                continue;
+            const double ours = *instructions[p][0] / 1e6, minimal = *instructions[p][1] / 1e6;
+            SummaryLine("  %-11s %s %6.1f M   %s %6.1f M   ratio %.2f (goal at most %.2f: %s)\n",
+                        platforms[p].Name.c_str(), names[0], ours, names[1], minimal,
+                        ours / minimal, kTimeGoal, Verdict(ours / minimal, kTimeGoal));
+        }
+    } else {
+        SummaryLine("  (valgrind could not be run: no instruction counts)\n");
     }
     SummaryLine("Peak memory: maximum resident set size (medians)\n");
     for (std::size_t p = 0; p < platforms.size(); ++p) {
