@@ -4,9 +4,7 @@
 
 #include <QLinearGradient>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QToolBar>
