@@ -17,7 +17,6 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QImage>
@@ -34,20 +33,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace {
-
-// The window's look lives in a style sheet inside the program.
-QString LoadStyleSheet() {
-    QFile sheet(QStringLiteral(":/ui/Main.qss"));
-    if (!sheet.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("Resource Main.qss not found");
-    }
-    return QString::fromUtf8(sheet.readAll());
-}
 
 // The icons of the actions by image index, each drawn for 16 and 32 pixels so that the bars
 // stay crisp on high-density screens. Like the program icon, each size is read when first drawn.
@@ -159,10 +148,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     QFont barFont = QApplication::font();
     barFont.setStyleHint(barFont.styleHint());
     ui->TBMainMenu->setFont(barFont);
-    setStyleSheet(LoadStyleSheet());
     // Menu bar and toolbar share the top 50 pixels, the status bar takes the bottom 20.
-    ui->TBMainMenu->ensurePolished();
-    ui->TBMain->ensurePolished();
     ui->TBMain->setFixedHeight(
         std::max(ui->TBMain->sizeHint().height(), 50 - ui->TBMainMenu->sizeHint().height()));
     ui->SBar->setFixedHeight(20);
@@ -242,8 +228,6 @@ void TFrmMain::SetUpStatusBar() {
 }
 
 void TFrmMain::ShowProfilePath(const QString& path) {
-    // The style sheet's panel border narrows the room for the text once the panel is polished.
-    SBarPanel1->ensurePolished();
     SBarPanel1->setText(SBarPanel1->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                              SBarPanel1->contentsRect().width()));
     SBarPanel1->setToolTip(path);

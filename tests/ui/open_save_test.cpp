@@ -554,7 +554,7 @@ private slots:
             QTest::mouseClick(Plate()->button(index), Qt::LeftButton);
         }
         QCOMPARE(Plate()->palette().color(QPalette::Base), colour);
-        // The window's style sheet must not paint over the colour: look at the pixels.
+        // The program's style must not paint over the colour: look at the pixels.
         const QImage field = Plate()->grab().toImage();
         QCOMPARE(field.pixelColor(field.width() * 3 / 4, field.height() / 2), colour);
         QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
