@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A small button that sits inside the frame of an editor: the spin buttons of TSpinEdit and the
 // text buttons of TButtonEdit. It paints itself as the style paints a tool button, with a
-// caption or an arrow, but it is no QToolButton, so that style sheets written for toolbar
-// buttons leave the editors' buttons alone.
+// caption or an arrow, but it is no QToolButton, so that the look the program gives toolbar
+// buttons leaves the editors' buttons alone.
 #pragma once
 
 #include <QAbstractButton>
