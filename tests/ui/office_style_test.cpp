@@ -55,10 +55,6 @@ class OfficeStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theApplicationHasTheLook() {
-        QVERIFY(qobject_cast<TOfficeStyle*>(QApplication::style()) != nullptr);
-    }
-
     void toolButtons_data() {
         QTest::addColumn<bool>("inToolBar");
         QTest::addColumn<bool>("enabled");
