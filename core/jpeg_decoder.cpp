@@ -15,15 +15,21 @@ namespace quellory {
 
 namespace {
 
+enum class Outcome { Decoded, LibraryError, TooLarge, TooManyScans, OutOfMemory };
+
 struct ErrorManager {
     jpeg_error_mgr Library; // first member: libjpeg's pointer to it is a pointer to this
     std::jmp_buf Jump;
+    Outcome Failure;
     int Code;
+    char Message[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void Fail(j_common_ptr info) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    errors->Failure = Outcome::LibraryError;
     errors->Code = info->err->msg_code;
+    info->err->format_message(info, errors->Message);
     std::longjmp(errors->Jump, 1);
 }
 
@@ -38,39 +44,97 @@ void OnMessage(j_common_ptr info, int level) {
 
 void Discard(j_common_ptr) {}
 
+// Called between the rows of every pass, including the passes that only read scans in.
+void CountScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+        errors->Failure = Outcome::TooManyScans;
+        std::longjmp(errors->Jump, 1);
+    }
+}
+
 // Called once the size is known; returns where the rows go, or null when memory is short.
 // It runs while a longjmp may still come, so it must not throw.
 using AllocateFn = std::uint8_t* (*)(void* owner, int width, int height,
                                      std::size_t stride) noexcept;
 
-enum class Outcome { Decoded, LibraryError, TooLarge, OutOfMemory };
-
 struct Job {
     const JpegInput* Input;
     J_COLOR_SPACE Space;
     int BytesPerPixel;
+    ShownSize Shown;
     AllocateFn Allocate;
     void* Owner;
     int Code = 0;
+    char Message[JMSG_LENGTH_MAX] = {};
     unsigned Width = 0, Height = 0;
 };
 
 // libjpeg hands out a few rows per call at most; asking for a batch saves calls.
 constexpr JDIMENSION kRowsPerCall = 16;
 
+// The smallest scale in eighths at which the output still covers what is shown, or the whole
+// picture where it is smaller than that.
+void ChooseScale(jpeg_decompress_struct& info, ShownSize shown) {
+    const auto wanted = [](JDIMENSION own, int side) {
+        return side > 0 ? std::min(own, static_cast<JDIMENSION>(side)) : own;
+    };
+    const JDIMENSION width = wanted(info.image_width, shown.Width);
+    const JDIMENSION height = wanted(info.image_height, shown.Height);
+    info.scale_denom = 8;
+    for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
+        jpeg_calc_output_dimensions(&info);
+        if (info.output_width >= width && info.output_height >= height)
+            return;
+    }
+}
+
+// CMYK as Adobe's programs write it is stored inverted (0 is full ink); plain CMYK is not.
+void CmykToRgb(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, J_COLOR_SPACE space,
+               bool inverted) {
+    int red = 0, green = 1, blue = 2, step = 3;
+    if (space != JCS_EXT_RGB) {
+        step = 4;
+        if (space == JCS_EXT_BGRX) {
+            red = 2;
+            blue = 0;
+        } else { // JCS_EXT_XRGB
+            red = 1;
+            green = 2;
+            blue = 3;
+        }
+    }
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, out += step) {
+        const auto ink = [&](int i) {
+            return inverted ? cmyk[i] : 255 - cmyk[i];
+        };
+        const int key = ink(3);
+        out[red] = static_cast<std::uint8_t>((ink(0) * key + 127) / 255);
+        out[green] = static_cast<std::uint8_t>((ink(1) * key + 127) / 255);
+        out[blue] = static_cast<std::uint8_t>((ink(2) * key + 127) / 255);
+        if (step == 4)
+            out[space == JCS_EXT_BGRX ? 3 : 0] = 0xFF;
+    }
+}
+
 Outcome Run(Job& job) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
+    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&errors.Library);
     errors.Library.error_exit = Fail;
     errors.Library.emit_message = OnMessage;
     errors.Library.output_message = Discard;
+    progress.progress_monitor = CountScans;
     if (setjmp(errors.Jump) != 0) {
         jpeg_destroy_decompress(&info);
         job.Code = errors.Code;
-        return Outcome::LibraryError;
+        std::copy(std::begin(errors.Message), std::end(errors.Message), job.Message);
+        return errors.Failure;
     }
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = kMaxDecoderMemory;
+    info.progress = &progress;
     if (job.Input->File != nullptr)
         jpeg_stdio_src(&info, job.Input->File);
     else
@@ -83,7 +147,10 @@ Outcome Run(Job& job) {
         jpeg_destroy_decompress(&info);
         return Outcome::TooLarge;
     }
-    info.out_color_space = job.Space;
+    // libjpeg turns YCCK into CMYK but neither into RGB: that last step is ours.
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : job.Space;
+    ChooseScale(info, job.Shown);
     jpeg_start_decompress(&info);
 
     const std::size_t stride = std::size_t{info.output_width} * job.BytesPerPixel;
@@ -93,13 +160,21 @@ Outcome Run(Job& job) {
         jpeg_destroy_decompress(&info);
         return Outcome::OutOfMemory;
     }
+    // CMYK rows go through a buffer of the library's, which it frees itself on every path.
+    JSAMPARRAY cmykRows =
+        cmyk ? info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                      info.output_width * 4, kRowsPerCall)
+             : nullptr;
     JSAMPROW rows[kRowsPerCall];
     while (info.output_scanline < info.output_height) {
         const JDIMENSION first = info.output_scanline;
         const JDIMENSION count = std::min(kRowsPerCall, info.output_height - first);
         for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = pixels + (first + i) * stride;
-        jpeg_read_scanlines(&info, rows, count);
+            rows[i] = cmyk ? cmykRows[i] : pixels + (first + i) * stride;
+        const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+        for (JDIMENSION i = 0; cmyk && i < read; ++i)
+            CmykToRgb(cmykRows[i], pixels + (first + i) * stride, info.output_width, job.Space,
+                      info.saw_Adobe_marker != 0);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -111,12 +186,15 @@ void Decode(Job& job) {
     case Outcome::Decoded:
         return;
     case Outcome::LibraryError:
-        throw PictureError("JPEG error #" + std::to_string(job.Code));
+        throw PictureError("JPEG error #" + std::to_string(job.Code), job.Message);
     case Outcome::TooLarge:
         throw PictureError("The picture is too large: " + std::to_string(job.Width) + " x " +
                            std::to_string(job.Height) + " pixels, at most " +
                            std::to_string(kMaxPictureSide) + " x " +
                            std::to_string(kMaxPictureSide) + " are shown");
+    case Outcome::TooManyScans:
+        throw PictureError("The picture has more than " + std::to_string(kMaxScans) +
+                           " scans, more than any picture needs");
     case Outcome::OutOfMemory:
         throw std::bad_alloc();
     }
@@ -128,9 +206,12 @@ constexpr J_COLOR_SPACE kRgb32Space =
 
 } // namespace
 
-Picture DecodeJpeg(JpegInput input) {
+Picture DecodeJpeg(JpegInput input, ShownSize shown) {
     Picture picture;
-    Job job{&input, JCS_EXT_RGB, 3,
+    Job job{&input,
+            JCS_EXT_RGB,
+            3,
+            shown,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<Picture*>(owner);
                 try {
@@ -147,12 +228,15 @@ Picture DecodeJpeg(JpegInput input) {
     return picture;
 }
 
-void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels) {
+void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels, ShownSize shown) {
     const bool rgb24 = layout == PixelLayout::Rgb24;
     if (pixels.Layout != layout)
         pixels.Data.reset();
     pixels.Layout = layout;
-    Job job{&input, rgb24 ? JCS_EXT_RGB : kRgb32Space, rgb24 ? 3 : 4,
+    Job job{&input,
+            rgb24 ? JCS_EXT_RGB : kRgb32Space,
+            rgb24 ? 3 : 4,
+            shown,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<PicturePixels*>(owner);
                 if (target.Data == nullptr || target.Width != width || target.Height != height) {
@@ -169,9 +253,9 @@ void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels
     Decode(job);
 }
 
-PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout) {
+PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout, ShownSize shown) {
     PicturePixels pixels;
-    DecodeJpegPixels(input, layout, pixels);
+    DecodeJpegPixels(input, layout, pixels, shown);
     return pixels;
 }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Decoding JPEG data, from memory or from an open file, into the picture bitmaps of
-// core/style_pictures.h. Damaged data is an error, never a half-decoded picture.
+// core/style_pictures.h. Damaged data is an error, never a half-decoded picture, and no input
+// may make the decoder take much time or memory: the size, the number of scans and the
+// decoder's memory are bounded.
 #pragma once
 
 #include "core/style_pictures.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -13,6 +16,15 @@ namespace quellory {
 
 // Pictures wider or taller than this are refused before any pixel is decoded.
 inline constexpr int kMaxPictureSide = 4096;
+
+// Progressive encoders write about ten scans (libjpeg's default script has 10 for colour and
+// 18 for CMYK pictures). Every scan is a pass over the whole picture, so a file of thousands of
+// tiny scans would keep the window busy for many seconds: more scans than this are refused.
+inline constexpr int kMaxScans = 64;
+
+// The decoder's own memory, mostly the coefficients a progressive picture keeps: enough for
+// the largest picture allowed, four components at full resolution.
+inline constexpr long kMaxDecoderMemory = 160L * 1024 * 1024;
 
 // Where the JPEG data comes from: bytes in memory, or a file read from its current position.
 // Implicit, so that a span or a FILE* can be passed as it is.
@@ -25,14 +37,17 @@ struct JpegInput {
 };
 
 // Both throw PictureError: "JPEG error #N" with the decoder's message code for data it
-// cannot decode, and for any corrupt-data warning (a truncated file, damaged entropy data);
-// a message of its own for a picture larger than kMaxPictureSide either way.
-Picture DecodeJpeg(JpegInput input);
-PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout);
+// cannot decode, and for any corrupt-data warning (a truncated file, damaged entropy data),
+// with the decoder's own words as the reason; a message of its own for a picture larger than
+// kMaxPictureSide or with more than kMaxScans scans. `shown` is the size the caller shows the
+// picture at (see ShownSize); by default every pixel is decoded.
+Picture DecodeJpeg(JpegInput input, ShownSize shown = {});
+PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout, ShownSize shown = {});
 
 // DecodeJpegPixels into `pixels`, reusing its buffer when the new picture has the same size
 // and layout: a caller that keeps one PicturePixels for decoding saves allocating (and the
 // system clearing) the memory of every picture. After a failure its contents are unspecified.
-void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels);
+void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels,
+                      ShownSize shown = {});
 
 } // namespace quellory

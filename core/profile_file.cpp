@@ -2,6 +2,7 @@
 // Reading and patching the driver style and number plate of a player profile.
 #include "core/profile_file.h"
 
+#include "core/file_error.h"
 #include "core/native_file.h"
 
 #include <array>
@@ -59,45 +60,60 @@ bool CopyContents(std::FILE* from, std::FILE* to) {
     }
 }
 
-bool PatchExisting(const std::filesystem::path& target, const ProfileFields& fields) {
-    detail::FilePtr file = detail::OpenForUpdate(target);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+bool PatchExisting(const std::filesystem::path& target, const ProfileFields& fields,
+                   std::error_code& error) {
+    detail::FilePtr file = detail::OpenForUpdate(target, error);
+    if (!file)
         return false;
-    const long originalSize = std::ftell(file.get());
-    if (originalSize < 0)
+    const long originalSize =
+        std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
+    if (originalSize < 0) {
+        error = LastSystemError();
         return false;
-    if (PatchFields(file.get(), fields))
-        return detail::FlushAndClose(std::move(file));
-    // A short profile that could not be extended gets its old length back.
-    detail::Truncate(file.get(), originalSize);
-    return false;
+    }
+    if (!PatchFields(file.get(), fields)) {
+        error = LastSystemError();
+        // A short profile that could not be extended gets its old length back.
+        detail::Truncate(file.get(), originalSize);
+        return false;
+    }
+    detail::FlushAndClose(std::move(file), error);
+    return !error;
 }
 
 // The new target starts as a byte-for-byte copy of the loaded profile as it is on disk now.
 // It is created with the loaded profile's permission bits plus write permission for the
 // owner, since it is created in order to be written.
 bool CreatePatchedCopy(const std::filesystem::path& target, const std::filesystem::path& source,
-                       const ProfileFields& fields) {
-    detail::FilePtr from = detail::OpenForReading(source);
-    std::error_code error;
-    const auto sourceStatus = std::filesystem::status(source, error);
-    if (!from || error)
+                       const ProfileFields& fields, std::error_code& error) {
+    detail::FilePtr from = detail::OpenForReading(source, error);
+    if (!from)
         return false;
-    detail::FilePtr to = detail::CreateExclusive(target, sourceStatus.permissions() |
-                                                             std::filesystem::perms::owner_write);
+    const auto sourceStatus = std::filesystem::status(source, error);
+    if (error)
+        return false;
+    detail::FilePtr to = detail::CreateExclusive(
+        target, sourceStatus.permissions() | std::filesystem::perms::owner_write, error);
     if (!to)
         return false;
-    const bool written = CopyContents(from.get(), to.get()) && PatchFields(to.get(), fields);
-    if (detail::FlushAndClose(std::move(to)) && written)
+    if (!CopyContents(from.get(), to.get()) || !PatchFields(to.get(), fields))
+        error = LastSystemError();
+    std::error_code closeError;
+    detail::FlushAndClose(std::move(to), closeError);
+    if (!error)
+        error = closeError;
+    if (!error)
         return true;
-    std::filesystem::remove(target, error);
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
     return false;
 }
 
 } // namespace
 
-std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path) {
-    detail::FilePtr file = detail::OpenForReading(path);
+std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path,
+                                         std::error_code& error) {
+    detail::FilePtr file = detail::OpenForReading(path, error);
     if (!file)
         return std::nullopt;
     ProfileFields fields;
@@ -106,15 +122,25 @@ std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path) {
     return fields;
 }
 
+std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return ReadProfile(path, ignored);
+}
+
 bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
-                  const ProfileFields& fields) {
-    std::error_code error;
+                  const ProfileFields& fields, std::error_code& error) {
     const auto targetStatus = std::filesystem::status(target, error);
     if (targetStatus.type() == std::filesystem::file_type::not_found)
-        return CreatePatchedCopy(target, loadedPath, fields);
+        return CreatePatchedCopy(target, loadedPath, fields, error);
     if (error)
         return false;
-    return PatchExisting(target, fields);
+    return PatchExisting(target, fields, error);
+}
+
+bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
+                  const ProfileFields& fields) {
+    std::error_code ignored;
+    return WriteProfile(target, loadedPath, fields, ignored);
 }
 
 std::string PlayerNameOf(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quellory {
 
@@ -18,13 +19,17 @@ struct ProfileFields {
 
 // The style and plate of the profile at `path`, or no value when it cannot be opened as a
 // regular file. A short or damaged file is not a failure: missing bytes read as an unknown
-// style and a shorter plate.
+// style and a shorter plate. `error` is cleared on success and says why on failure.
+std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path, std::error_code& error);
 std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path);
 
 // Writes the style and plate into `target`. When `target` does not exist it is first created
 // as a copy of the profile at `loadedPath`. Only bytes 12 and 308 to 315 of the target change;
 // a style below 0 leaves byte 12 as it is. Returns false when anything fails, in which case a
-// target that this call created has been removed again.
+// target that this call created has been removed again. `error` is cleared on success and
+// says why on failure.
+bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
+                  const ProfileFields& fields, std::error_code& error);
 bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
                   const ProfileFields& fields);
 

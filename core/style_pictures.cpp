@@ -6,7 +6,6 @@
 #include "core/jpeg_decoder.h"
 #include "core/native_file.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace quellory {
@@ -30,21 +29,21 @@ std::string Utf8(const fs::path& path) {
 }
 
 // Runs `decode` on the JPEG data of `source`; a custom suit file is closed again when it
-// returns or throws.
+// returns or throws, and a failure names the file.
 template <typename DecodeFn>
 auto Load(const fs::path& suitsDir, const PictureSource& source, DecodeFn decode) {
     if (source.Kind == PictureKind::CustomSuit) {
         const fs::path file = CustomSuitFile(suitsDir, source.Name);
-        errno = 0;
-        const detail::FilePtr stream = detail::OpenForReading(file);
-        if (!stream) {
-            const int reason = errno;
-            throw PictureError("Cannot open file \"" + Utf8(file) + "\". " +
-                               (reason != 0 ? std::generic_category().message(reason)
-                                            : std::string("Not a regular file")) +
-                               ".");
+        std::error_code error;
+        const detail::FilePtr stream = detail::OpenForReading(file, error);
+        if (!stream)
+            throw PictureError("Cannot open file \"" + Utf8(file) + "\".", error.message());
+        try {
+            return decode(JpegInput(stream.get()));
+        } catch (const PictureError& failure) {
+            const std::string reason = failure.Reason.empty() ? "" : failure.Reason + "\n";
+            throw PictureError(failure.what(), reason + Utf8(file));
         }
-        return decode(JpegInput(stream.get()));
     }
     const auto bytes = FindEmbeddedResource(kPictureType, source.Name);
     if (!bytes)
@@ -86,15 +85,17 @@ Picture LoadPicture(const fs::path& suitsDir, const PictureSource& source) {
 }
 
 PicturePixels LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source,
-                                PixelLayout layout) {
-    return Load(suitsDir, source,
-                [layout](JpegInput input) { return DecodeJpegPixels(input, layout); });
+                                PixelLayout layout, ShownSize shown) {
+    return Load(suitsDir, source, [layout, shown](JpegInput input) {
+        return DecodeJpegPixels(input, layout, shown);
+    });
 }
 
 void LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source, PixelLayout layout,
-                       PicturePixels& pixels) {
-    Load(suitsDir, source,
-         [layout, &pixels](JpegInput input) { DecodeJpegPixels(input, layout, pixels); });
+                       PicturePixels& pixels, ShownSize shown) {
+    Load(suitsDir, source, [layout, &pixels, shown](JpegInput input) {
+        DecodeJpegPixels(input, layout, pixels, shown);
+    });
 }
 
 } // namespace quellory

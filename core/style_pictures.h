@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quellory {
@@ -28,9 +29,21 @@ struct Picture {
     std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes, R G B
 };
 
-// A picture that cannot be found, opened or decoded; what() is the message for the user.
+// A picture that cannot be found, opened or decoded. what() is the program's message; Reason
+// says why in the system's or the decoder's own words and names the file, for the error box's
+// informative text.
 struct PictureError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit PictureError(const std::string& message, std::string reason = {})
+        : std::runtime_error(message), Reason(std::move(reason)) {}
+
+    std::string Reason;
+};
+
+// The size a picture is shown at, in pixels. A picture larger than that is decoded at the
+// smallest of the decoder's scales (1/8 to 8/8) that still covers it, which costs far less
+// than decoding every pixel only to shrink them away; a side of 0 means the picture's own.
+struct ShownSize {
+    int Width = 0, Height = 0;
 };
 
 // The custom-suit folder of the program at `executable`: data/custom_suits/ beside it, with a
@@ -64,14 +77,14 @@ struct PicturePixels {
     std::unique_ptr<std::uint8_t[]> Data; // Height * Stride bytes
 };
 
-// LoadPicture into the given layout.
+// LoadPicture into the given layout, decoded for the size it is shown at.
 PicturePixels LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
-                                PixelLayout layout);
+                                PixelLayout layout, ShownSize shown = {});
 
 // LoadPicturePixels into `pixels`, reusing its buffer when the size and layout stay the same
 // (they do for all the program's own pictures). After a failure its contents are unspecified,
 // so it should not be the bitmap on show.
 void LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
-                       PixelLayout layout, PicturePixels& pixels);
+                       PixelLayout layout, PicturePixels& pixels, ShownSize shown = {});
 
 } // namespace quellory

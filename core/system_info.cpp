@@ -83,7 +83,8 @@ std::string RegistryVendor() {
 #else
 
 std::string ReadTextFile(const char* path) {
-    const detail::FilePtr file = detail::OpenForReading(path);
+    std::error_code unreadable; // such a file simply has nothing to tell
+    const detail::FilePtr file = detail::OpenForReading(path, unreadable);
     std::string text;
     if (!file)
         return text;

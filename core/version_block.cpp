@@ -136,7 +136,8 @@ std::optional<VersionInfo> FindVersionBlock(std::span<const std::uint8_t> bytes)
 }
 
 std::optional<VersionInfo> ReadVersionBlock(const std::filesystem::path& path) {
-    const detail::FilePtr file = detail::OpenForReading(path);
+    std::error_code unreadable; // such a file simply has nothing to tell
+    const detail::FilePtr file = detail::OpenForReading(path, unreadable);
     if (!file)
         return std::nullopt;
     // Each piece is searched together with the tail of the one before, long enough to hold

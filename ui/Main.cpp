@@ -7,6 +7,7 @@
 #include "core/style_pictures.h"
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
+#include "ui/TApplication.h"
 #include "ui/TEditActions.h"
 #include "ui/TFileIconEngine.h"
 #include "ui_Main.h"
@@ -27,6 +28,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <algorithm>
@@ -201,8 +203,9 @@ void TFrmMain::ShowPictureOf(int style) {
 }
 
 void TFrmMain::ShowPicture(const quellory::PictureSource& source) {
-    quellory::PicturePixels pixels =
-        quellory::LoadPicturePixels(AppData.SuitsDir, source, quellory::PixelLayout::Rgb32);
+    const QSize shown = ui->ImgDriver->contentsRect().size() * ui->ImgDriver->devicePixelRatio();
+    quellory::PicturePixels pixels = quellory::LoadPicturePixels(
+        AppData.SuitsDir, source, quellory::PixelLayout::Rgb32, {shown.width(), shown.height()});
     // The decoder's words are already in the layout of Format_RGB32: the image takes over the
     // buffer as it is, and the pixmap shares it instead of converting or copying it.
     std::uint8_t* data = pixels.Data.release();
@@ -341,34 +344,58 @@ void TFrmMain::SetUpFileCommands() {
             &TFrmMain::EditNumberPlatePropertiesButtonClick);
 }
 
-void TFrmMain::ShowError(const QString& message) {
+void TFrmMain::ShowError(const QString& message, const std::error_code& reason) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
+    box.setInformativeText(QString::fromLocal8Bit(reason.message()));
     box.exec();
 }
 
 void TFrmMain::ActFileOpenAccept() {
-    const QString path = ChosenFile(OpenDialog);
-    const std::optional<quellory::ProfileFields> fields =
-        quellory::ReadProfile(FileSystemPath(path));
-    if (!fields) {
-        ShowError(QStringLiteral("Could not open player profile."));
-        return;
-    }
-    PlrData.FileName = path;
-    PlrData.PlayerName = PlayerNameOf(path);
-    PlrData.DriverStyle = fields->DriverStyle;
-    PlrData.NumberPlate = fields->NumberPlate;
+    try {
+        const QString path = ChosenFile(OpenDialog);
+        std::error_code error;
+        const std::optional<quellory::ProfileFields> fields =
+            quellory::ReadProfile(FileSystemPath(path), error);
+        if (!fields) {
+            ShowError(QStringLiteral("Could not open player profile."), error);
+            return;
+        }
 
-    // A picture that cannot be loaded ends the command here, with the profile remembered but
-    // the editors, the Save command and the status bar as they were.
-    ShowPictureOf(PlrData.DriverStyle);
-    ui->SpinDriverStyle->setValue(PlrData.DriverStyle);
-    ui->EditPlayerName->setText(PlrData.PlayerName);
-    // The plate's colour is a preview the user chose; opening another profile keeps it.
-    ui->EditNumberPlate->setText(PlateText(PlrData.NumberPlate));
-    ui->ActFileSave->setEnabled(true);
-    ui->SpinDriverStyle->setEnabled(true);
-    ShowProfilePath(path);
+        // The picture comes first, since it is what can fail. One that cannot be loaded does not
+        // stop the Open: the logo stands in for it and the box says why once the window holds
+        // the new profile, so that the record, the editors, Save and the status bar never speak
+        // of two different profiles.
+        std::optional<quellory::PictureError> pictureError;
+        try {
+            ShowPictureOf(fields->DriverStyle);
+        } catch (const quellory::PictureError& failure) {
+            pictureError = failure;
+            ShowLogo();
+        }
+
+        PlrData.FileName = path;
+        PlrData.PlayerName = PlayerNameOf(path);
+        PlrData.DriverStyle = fields->DriverStyle;
+        PlrData.NumberPlate = fields->NumberPlate;
+        {
+            // The style's picture is on show already: the change handler would only decode it
+            // a second time, and report a broken one twice.
+            const QSignalBlocker quiet(ui->SpinDriverStyle);
+            ui->SpinDriverStyle->setValue(PlrData.DriverStyle);
+        }
+        ui->EditPlayerName->setText(PlrData.PlayerName);
+        // The plate's colour is a preview the user chose; opening another profile keeps it.
+        ui->EditNumberPlate->setText(PlateText(PlrData.NumberPlate));
+        ui->ActFileSave->setEnabled(true);
+        ui->SpinDriverStyle->setEnabled(true);
+        ShowProfilePath(path);
+
+        if (pictureError) {
+            TApplication::ShowException(*pictureError);
+        }
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TFrmMain::ActFileSaveBeforeExecute() {
@@ -379,8 +406,10 @@ void TFrmMain::ActFileSaveAccept() {
     const QString target = ChosenFile(SaveDialog);
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
-    if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields)) {
-        ShowError(QStringLiteral("Could not save player profile."));
+    std::error_code error;
+    if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
+                                error)) {
+        ShowError(QStringLiteral("Could not save player profile."), error);
         return;
     }
     // The file is not read back: the editors keep showing what was saved.
@@ -391,8 +420,14 @@ void TFrmMain::ActFileSaveAccept() {
 }
 
 void TFrmMain::SpinDriverStylePropertiesChange() {
+    // The style is stored even when its picture cannot be loaded: the preview then keeps the
+    // picture it shows, and the box says why.
     PlrData.DriverStyle = ui->SpinDriverStyle->value();
-    ShowPictureOf(PlrData.DriverStyle);
+    try {
+        ShowPictureOf(PlrData.DriverStyle);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TFrmMain::EditNumberPlatePropertiesButtonClick(int buttonIndex) {

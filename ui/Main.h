@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 class QFileDialog;
 class QLabel;
@@ -77,8 +78,9 @@ private:
     // The tests drive the picture operations directly.
     friend class MainWindowTest;
 
-    // The only ways a picture reaches the preview. Each decodes the picture anew; a picture
-    // that cannot be loaded throws quellory::PictureError and the preview keeps what it shows.
+    // The only ways a picture reaches the preview. Each decodes the picture anew, for the size
+    // the preview shows it at; a picture that cannot be loaded throws quellory::PictureError
+    // and the preview keeps what it shows.
     void ShowStylePicture(const std::string& resourceName);
     void ShowCustomSuit(const std::string& name);
     void ShowLogo();
@@ -91,7 +93,9 @@ private:
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
-    void ShowError(const QString& message);
+    // The box of a failed Open or Save: the command's message, and the reason as informative
+    // text.
+    void ShowError(const QString& message, const std::error_code& reason);
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;

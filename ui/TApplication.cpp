@@ -2,10 +2,10 @@
 // The application object and its default error box.
 #include "ui/TApplication.h"
 
+#include "core/style_pictures.h"
 #include "ui/TOfficeStyle.h"
 
 #include <QMessageBox>
-#include <exception>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The windows' icons sit in a static library, where nothing would otherwise pull them in.
@@ -18,15 +18,22 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        ShowException(error);
     } catch (...) {
-        ShowException(QString());
+        ShowError(QString());
     }
     return false;
 }
 
-void TApplication::ShowException(const QString& message) {
+void TApplication::ShowError(const QString& message, const QString& reason) {
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok);
+    box.setInformativeText(reason);
     box.exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const auto* picture = dynamic_cast<const quellory::PictureError*>(&error);
+    ShowError(QString::fromUtf8(error.what()),
+              picture != nullptr ? QString::fromUtf8(picture->Reason) : QString());
 }

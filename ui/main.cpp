@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
         frmMain.show();
         TApplication::exec();
     } catch (const std::exception& error) {
-        TApplication::ShowException(QString::fromUtf8(error.what()));
+        TApplication::ShowException(error);
     } catch (...) {
-        TApplication::ShowException(QString());
+        TApplication::ShowError(QString());
     }
     return 0;
 }

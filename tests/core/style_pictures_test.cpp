@@ -27,11 +27,12 @@ std::string Describe(const PictureSource& source) {
     return (source.Kind == PictureKind::CustomSuit ? "custom " : "embedded ") + source.Name;
 }
 
+// The message and the reason of the PictureError that `load` throws.
 std::string ErrorOf(const std::function<void()>& load) {
     try {
         load();
     } catch (const PictureError& error) {
-        return error.what();
+        return std::string(error.what()) + " | " + error.Reason;
     }
     return "no error";
 }
@@ -114,7 +115,7 @@ TEST(EmbeddedResources, AreFoundByExactTypeAndName) {
     EXPECT_EQ(ErrorOf([] {
                   LoadPicture("", {PictureKind::Embedded, "DRIVER22"});
               }),
-              "Resource DRIVER22 not found");
+              "Resource DRIVER22 not found | ");
 }
 
 std::vector<std::string> EmbeddedNames() {
@@ -227,19 +228,19 @@ TEST(CustomSuit, FileThatCannotBeOpenedNamesTheFileAndTheReason) {
     TempDir suits;
     const PictureSource source{PictureKind::CustomSuit, "27"};
     const fs::path file = suits / "27.jpg";
-    const std::string prefix = "Cannot open file \"" + file.string() + "\". ";
+    const std::string message = "Cannot open file \"" + file.string() + "\". | ";
 
     EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }),
-              prefix + "No such file or directory.");
+              message + "No such file or directory");
 
     fs::create_directory(file);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }), prefix + "Not a regular file.");
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }), message + "Not a regular file");
     fs::remove(file);
 
     WriteBytes(file, EmbeddedPicture("DRIVER1B"));
     fs::permissions(file, fs::perms::none);
     EXPECT_TRUE(test::RunUnprivileged([&] {
-        return ErrorOf([&] { LoadPicture(suits.path(), source); }) == prefix + "Permission denied.";
+        return ErrorOf([&] { LoadPicture(suits.path(), source); }) == message + "Permission denied";
     }));
 }
 

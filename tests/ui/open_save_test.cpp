@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,7 @@ public:
     struct Shown {
         QString Title;
         QString Text; // a box's message, or the file name a file dialog came up with
+        QString Informative;
         bool ErrorBoxWithOk = false;
     };
 
@@ -110,12 +112,13 @@ private:
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            Boxes.append({box->windowTitle(), box->text(),
+            Boxes.append({box->windowTitle(), box->text(), box->informativeText(),
                           box->icon() == QMessageBox::Critical &&
                               box->standardButtons() == QMessageBox::Ok});
             box->accept();
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            FileDialogs.append({dialog->windowTitle(), dialog->selectedFiles().value(0)});
+            FileDialogs.append(
+                {dialog->windowTitle(), dialog->selectedFiles().value(0), {}, false});
             const QString name = FileNames.isEmpty() ? QString() : FileNames.takeFirst();
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (name.isEmpty() || edit == nullptr) {
@@ -365,14 +368,19 @@ private slots:
     void openFailureKeepsTheLoadedProfile_data() {
         QTest::addColumn<bool>("loadedBefore");
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file, none loaded") << false << "Missing.ply";
-        QTest::newRow("missing file, one loaded") << true << "Missing.ply";
-        QTest::newRow("missing folder, one loaded") << true << "nowhere/Missing.ply";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file, none loaded") << false << "Missing.ply"
+                                                   << "No such file or directory";
+        QTest::newRow("missing file, one loaded") << true << "Missing.ply"
+                                                  << "No such file or directory";
+        QTest::newRow("missing folder, one loaded") << true << "nowhere/Missing.ply"
+                                                    << "No such file or directory";
     }
 
     void openFailureKeepsTheLoadedProfile() {
         QFETCH(bool, loadedBefore);
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         const QString loaded = PathOf("Racer.ply");
         WriteFile(loaded, Profile(7, "KEEP"));
         if (loadedBefore) {
@@ -385,6 +393,7 @@ private slots:
         QCOMPARE(modals->Boxes.size(), 1);
         QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Error"));
         QCOMPARE(modals->Boxes[0].Text, QStringLiteral("Could not open player profile."));
+        QCOMPARE(modals->Boxes[0].Informative, reason);
         QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
         QCOMPARE(window->PlrData.FileName, before.FileName);
         QCOMPARE(window->PlrData.DriverStyle, before.DriverStyle);
@@ -482,14 +491,19 @@ private slots:
     void saveFailureChangesNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("deleteLoaded");
-        QTest::newRow("folder that does not exist") << "nowhere/New.ply" << false;
-        QTest::newRow("a file in place of the folder") << "Racer.ply/New.ply" << false;
-        QTest::newRow("loaded profile deleted before a save to a new file") << "New.ply" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that does not exist")
+            << "nowhere/New.ply" << false << "No such file or directory";
+        QTest::newRow("a file in place of the folder")
+            << "Racer.ply/New.ply" << false << "Not a directory";
+        QTest::newRow("loaded profile deleted before a save to a new file")
+            << "New.ply" << true << "No such file or directory";
     }
 
     void saveFailureChangesNothing() {
         QFETCH(QString, target);
         QFETCH(bool, deleteLoaded);
+        QFETCH(QString, reason);
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(4, "KEEP");
         WriteFile(loaded, bytes);
@@ -504,6 +518,7 @@ private slots:
         QCOMPARE(modals->Boxes.size(), 1);
         QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Error"));
         QCOMPARE(modals->Boxes[0].Text, QStringLiteral("Could not save player profile."));
+        QCOMPARE(modals->Boxes[0].Informative, reason);
         QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
         QCOMPARE(window->PlrData.FileName, loaded);
         QCOMPARE(PlayerName(), QStringLiteral("Racer"));
@@ -625,46 +640,61 @@ private slots:
         }
     }
 
+    // A custom suit that cannot be decoded, met by a style step and by an Open. Then the next
+    // commands a user gives: each save writes the fields the window shows into the file it
+    // names.
     void customSuitThatCannotBeLoaded() {
-        WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
-        WriteFile(SuitsDir() + QStringLiteral("/26.jpg"), EmbeddedBytes("DRIVER05").first(600));
-        QString message;
-        try {
-            quellory::LoadPicture(window->AppData.SuitsDir,
-                                  {quellory::PictureKind::CustomSuit, "26"});
-        } catch (const quellory::PictureError& error) {
-            message = QString::fromUtf8(error.what());
-        }
-        QVERIFY(!message.isEmpty());
-        WriteFile(PathOf("Racer.ply"), Profile(25, "AB"));
-        WriteFile(PathOf("Broken.ply"), Profile(26, "CD"));
-        Open(PathOf("Racer.ply"));
+        const QString suit = SuitsDir() + QStringLiteral("/27.jpg");
+        WriteFile(suit, EmbeddedBytes("DRIVER05").first(600));
+        const QString reason =
+            QStringLiteral("Premature end of JPEG file\n") + QDir::toNativeSeparators(suit);
+        const QByteArray a = Profile(1, "AAA");
+        const QByteArray b = Profile(27, "BBBBB");
+        WriteFile(PathOf("A.ply"), a);
+        WriteFile(PathOf("B.ply"), b);
+        Open(PathOf("A.ply"));
 
-        // Stepping onto the broken suit: the error box, the style remembered for the next
-        // save, the previous picture left in the preview.
-        QTest::keyClick(Style(), Qt::Key_Up);
+        // Opening B: the whole profile opens, with the logo in place of its picture, and the
+        // box says why.
+        Open(PathOf("B.ply"));
         QCOMPARE(modals->Boxes.size(), 1);
         QCOMPARE(modals->Boxes[0].Title, QStringLiteral("Quellory"));
-        QCOMPARE(modals->Boxes[0].Text, message);
-        QCOMPARE(Style()->value(), 26);
-        QCOMPARE(window->PlrData.DriverStyle, 26);
-        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER05")));
-        QTest::keyClick(Style(), Qt::Key_Down);
-        QCOMPARE(window->PlrData.DriverStyle, 25);
+        QVERIFY2(QRegularExpression(QStringLiteral("^JPEG error #\\d+$"))
+                     .match(modals->Boxes[0].Text)
+                     .hasMatch(),
+                 qPrintable(modals->Boxes[0].Text));
+        QCOMPARE(modals->Boxes[0].Informative, reason);
+        QCOMPARE(window->PlrData.FileName, PathOf("B.ply"));
+        QCOMPARE(window->PlrData.DriverStyle, 27);
+        QCOMPARE(Style()->value(), 27);
+        QCOMPARE(PlayerName(), QStringLiteral("B"));
+        QCOMPARE(Plate()->text(), QStringLiteral("BBBBB"));
+        QCOMPARE(Panel1(), PathOf("B.ply"));
+        QVERIFY(SaveEnabled());
+        QCOMPARE(Preview(), Embedded(QStringLiteral("QLRLOGO")));
 
-        // Opening a profile of that style: the profile is remembered, but the command ends
-        // before the editors, the Save command and the status bar take it up.
-        Open(PathOf("Broken.ply"));
+        // Save proposes B and writes B's own fields: no byte changes.
+        Save(PathOf("B.ply"));
+        QCOMPARE(modals->FileDialogs.last().Text, PathOf("B.ply"));
+        QCOMPARE(ReadFile(PathOf("B.ply")), b);
+
+        // Stepping away and back onto the broken suit: the style is stored, the box comes
+        // again, and the preview keeps the picture it had.
+        QTest::keyClick(Style(), Qt::Key_Down);
+        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER1A")));
+        QTest::keyClick(Style(), Qt::Key_Up);
         QCOMPARE(modals->Boxes.size(), 2);
-        QCOMPARE(modals->Boxes[1].Text, message);
-        QCOMPARE(window->PlrData.FileName, PathOf("Broken.ply"));
-        QCOMPARE(window->PlrData.DriverStyle, 26);
-        QCOMPARE(Style()->value(), 25);
-        QCOMPARE(PlayerName(), QStringLiteral("Racer"));
-        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
-        QCOMPARE(Panel1(), PathOf("Racer.ply"));
-        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER05")));
+        QCOMPARE(modals->Boxes[1].Informative, reason);
+        QCOMPARE(window->PlrData.DriverStyle, 27);
+        QCOMPARE(Preview(), Embedded(QStringLiteral("DRIVER1A")));
         QVERIFY(window->isVisible());
+
+        // Opening A again and saving it leaves A as it was, too.
+        Open(PathOf("A.ply"));
+        Save(PathOf("A.ply"));
+        QCOMPARE(modals->Boxes.size(), 2);
+        QCOMPARE(ReadFile(PathOf("A.ply")), a);
+        QCOMPARE(ReadFile(PathOf("B.ply")), b);
     }
 };
 

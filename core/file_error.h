@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// The reasons of the profile core's own for refusing a file, beside the system's errno
+// reasons: both travel as std::error_code, whose message() is the text the user reads.
+#pragma once
+
+#include <system_error>
+
+namespace quellory {
+
+enum class FileError {
+    NotARegularFile = 1, // a folder, a pipe or a device where a profile or picture belongs
+};
+
+const std::error_category& FileErrorCategory() noexcept;
+
+std::error_code make_error_code(FileError error) noexcept;
+
+// The reason of the last failed C library or system call, from errno.
+std::error_code LastSystemError() noexcept;
+
+} // namespace quellory
+
+template <>
+struct std::is_error_code_enum<quellory::FileError> : std::true_type {};
