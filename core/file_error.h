@@ -20,5 +20,4 @@ std::error_code LastSystemError() noexcept;
 
 } // namespace quellory
 
-template <>
-struct std::is_error_code_enum<quellory::FileError> : std::true_type {};
+template <> struct std::is_error_code_enum<quellory::FileError> : std::true_type {};

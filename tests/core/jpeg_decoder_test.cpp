@@ -6,9 +6,11 @@
 #include "test_files.h"
 #include "test_jpeg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -114,6 +116,125 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return test::WithFrameSize(EmbeddedPicture(kBaseline), 4096, 4096); },
                 JpegError(JWRN_HIT_MARKER)}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+// Custom suits as users' programs and hostile files make them, each saved as 27.jpg and loaded
+// for the preview: shown in the right colour, or refused with the program's message and the
+// decoder's own words and the file as the reason.
+struct SuitCase {
+    const char* name;
+    std::function<Bytes()> bytes;
+    std::string message; // empty when the suit is shown
+    std::string reason;  // the decoder's words, if any; the file follows
+};
+
+void PrintTo(const SuitCase& suitCase, std::ostream* out) {
+    *out << suitCase.name;
+}
+
+class CustomSuitTest : public testing::TestWithParam<SuitCase> {};
+
+constexpr std::uint8_t kRed = 200, kGreen = 100, kBlue = 50;
+
+Bytes Encoded(test::Encoding encoding) {
+    return test::EncodeJpeg(encoding, kRed, kGreen, kBlue);
+}
+
+TEST_P(CustomSuitTest, IsShownOrRefusedWithItsReason) {
+    test::TempDir suits;
+    test::WriteBytes(suits / "27.jpg", GetParam().bytes());
+    const PictureSource source{PictureKind::CustomSuit, "27"};
+    try {
+        const PicturePixels pixels =
+            LoadPicturePixels(suits.path(), source, PixelLayout::Rgb24, {260, 475});
+        EXPECT_EQ(GetParam().message, "") << "shown";
+        const std::uint8_t* middle = pixels.Data.get() +
+                                     pixels.Stride * static_cast<std::size_t>(pixels.Height / 2) +
+                                     static_cast<std::size_t>(pixels.Width / 2) * 3;
+        const bool gray = std::string(GetParam().name) == "Grayscale";
+        EXPECT_NEAR(middle[0], kRed, 3);
+        EXPECT_NEAR(middle[1], gray ? kRed : kGreen, 3);
+        EXPECT_NEAR(middle[2], gray ? kRed : kBlue, 3);
+    } catch (const PictureError& error) {
+        EXPECT_EQ(error.what(), GetParam().message);
+        const std::string reason = GetParam().reason;
+        EXPECT_EQ(error.Reason,
+                  (reason.empty() ? "" : reason + "\n") + (suits / "27.jpg").string());
+    }
+}
+
+using Kind = test::Encoding::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Suits, CustomSuitTest,
+    testing::Values(
+        SuitCase{"Empty", [] { return Bytes(); }, JpegError(JERR_INPUT_EMPTY), "Empty input file"},
+        SuitCase{"Truncated", [] { return Cut(kBaseline, 0.5); }, JpegError(JWRN_JPEG_EOF),
+                 "Premature end of JPEG file"},
+        SuitCase{"PngBytes",
+                 [] { return Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}; },
+                 JpegError(JERR_NO_SOI), "Not a JPEG file: starts with 0x89 0x50"},
+        SuitCase{"TwelveBit", [] { return WithPrecision(kBaseline, 12); },
+                 JpegError(JERR_BAD_PRECISION), "Unsupported JPEG data precision 12"},
+        SuitCase{"HugeHeader",
+                 [] { return test::WithFrameSize(EmbeddedPicture(kBaseline), 65000, 65000); },
+                 TooLarge("65000 x 65000"), ""},
+        SuitCase{"ThousandsOfScans",
+                 [] { return Encoded({.Stored = Kind::Rgb, .EveryBitItsOwnScan = true}); },
+                 "The picture has more than 64 scans, more than any picture needs", ""},
+        SuitCase{"Baseline", [] { return Encoded({}); }, "", ""},
+        SuitCase{"Progressive", [] { return Encoded({.Progressive = true}); }, "", ""},
+        SuitCase{"Grayscale", [] { return Encoded({.Stored = Kind::Gray}); }, "", ""},
+        SuitCase{"AdobeCmyk", [] { return Encoded({.Stored = Kind::Cmyk}); }, "", ""},
+        SuitCase{"PlainCmyk", [] { return Encoded({.Stored = Kind::PlainCmyk}); }, "", ""},
+        SuitCase{"Ycck", [] { return Encoded({.Stored = Kind::Ycck}); }, "", ""},
+        SuitCase{"ProgressiveCmyk",
+                 [] { return Encoded({.Stored = Kind::Cmyk, .Progressive = true}); }, "", ""},
+        SuitCase{"Arithmetic", [] { return Encoded({.Arithmetic = true}); }, "", ""},
+        SuitCase{"Large", [] { return Encoded({.Width = 4000, .Height = 3000}); }, "", ""}),
+    [](const testing::TestParamInfo<SuitCase>& info) { return info.param.name; });
+
+// A picture larger than it is shown is decoded at the smallest eighth that still covers the
+// preview; the program's own pictures keep every pixel.
+struct ScaleCase {
+    int width, height;
+    int shownWidth, shownHeight;
+};
+
+class ScaledDecodeTest : public testing::TestWithParam<std::pair<ScaleCase, ScaleCase>> {};
+
+TEST_P(ScaledDecodeTest, CoversTheShownSize) {
+    const auto [size, expected] = GetParam();
+    const Bytes jpeg = Encoded({.Width = size.width, .Height = size.height});
+    const PicturePixels pixels =
+        DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32, {size.shownWidth, size.shownHeight});
+    EXPECT_EQ(pixels.Width, expected.width);
+    EXPECT_EQ(pixels.Height, expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ScaledDecodeTest,
+    testing::Values(std::pair{ScaleCase{4096, 4096, 260, 475}, ScaleCase{512, 512, 0, 0}},
+                    std::pair{ScaleCase{2000, 3000, 260, 475}, ScaleCase{500, 750, 0, 0}},
+                    std::pair{ScaleCase{600, 900, 260, 475}, ScaleCase{375, 563, 0, 0}},
+                    // Too narrow to cover: the whole width, and so the whole picture.
+                    std::pair{ScaleCase{100, 4000, 260, 475}, ScaleCase{100, 4000, 0, 0}},
+                    // Twice the preview on a screen of two device pixels per pixel.
+                    std::pair{ScaleCase{4096, 4096, 520, 950}, ScaleCase{1024, 1024, 0, 0}},
+                    std::pair{ScaleCase{4096, 4096, 0, 0}, ScaleCase{4096, 4096, 0, 0}}));
+
+TEST(JpegDecoder, OwnPicturesForThePreviewAreDecodedWhole) {
+    for (const char* name : {kBaseline, kProgressive, "QLRLOGO"}) {
+        const Bytes jpeg = EmbeddedPicture(name);
+        const PicturePixels full = DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32);
+        const PicturePixels shown =
+            DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32, {260, 475});
+        ASSERT_EQ(shown.Width, 260) << name;
+        ASSERT_EQ(shown.Height, 500) << name;
+        EXPECT_TRUE(
+            std::equal(full.Data.get(), full.Data.get() + full.Stride * 500, shown.Data.get()))
+            << name;
+    }
+}
 
 TEST(JpegDecoder, ReadsAFileFromItsCurrentPosition) {
     const Bytes picture = EmbeddedPicture(kProgressive);

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
-// JPEG fixtures for the picture tests.
+// JPEG fixtures for the picture tests: the embedded pictures patched, and pictures of one colour
+// made by libjpeg's encoder in the ways other programs store them.
 #include "test_jpeg.h"
 
 #include "core/embedded_resources.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace quellory::test {
 
@@ -69,6 +75,105 @@ Bytes WithFrameSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
     jpeg[at + 7] = static_cast<std::uint8_t>(width >> 8);
     jpeg[at + 8] = static_cast<std::uint8_t>(width & 0xFF);
     return jpeg;
+}
+
+} // namespace quellory::test
+
+namespace quellory::test {
+
+namespace {
+
+using Kind = Encoding::Kind;
+
+// Every coefficient of every component refined bit by bit: the longest script libjpeg accepts.
+std::vector<jpeg_scan_info> EveryBitScript(int components) {
+    constexpr int kTopBit = 10; // the highest successive-approximation bit for 8-bit samples
+    std::vector<jpeg_scan_info> scans;
+    const auto add = [&](int component, int first, int last, int high, int low) {
+        jpeg_scan_info scan{};
+        scan.comps_in_scan = component < 0 ? components : 1;
+        for (int i = 0; i < scan.comps_in_scan; ++i)
+            scan.component_index[i] = component < 0 ? i : component;
+        scan.Ss = first;
+        scan.Se = last;
+        scan.Ah = high;
+        scan.Al = low;
+        scans.push_back(scan);
+    };
+    add(-1, 0, 0, 0, kTopBit);
+    for (int bit = kTopBit; bit > 0; --bit)
+        add(-1, 0, 0, bit, bit - 1);
+    for (int component = 0; component < components; ++component) {
+        for (int coefficient = 1; coefficient < 64; ++coefficient) {
+            add(component, coefficient, coefficient, 0, kTopBit);
+            for (int bit = kTopBit; bit > 0; --bit)
+                add(component, coefficient, coefficient, bit, bit - 1);
+        }
+    }
+    return scans;
+}
+
+} // namespace
+
+Bytes EncodeJpeg(const Encoding& encoding, std::uint8_t red, std::uint8_t green,
+                 std::uint8_t blue) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+    jpeg_mem_dest(&info, &output, &outputSize);
+
+    const bool cmyk = encoding.Stored == Kind::Cmyk || encoding.Stored == Kind::PlainCmyk ||
+                      encoding.Stored == Kind::Ycck;
+    const bool inverted = encoding.Stored == Kind::Cmyk || encoding.Stored == Kind::Ycck;
+    info.image_width = static_cast<JDIMENSION>(encoding.Width);
+    info.image_height = static_cast<JDIMENSION>(encoding.Height);
+    info.input_components = cmyk ? 4 : encoding.Stored == Kind::Gray ? 1 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : encoding.Stored == Kind::Gray ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (encoding.Stored == Kind::Ycck)
+        jpeg_set_colorspace(&info, JCS_YCCK);
+    info.write_Adobe_marker = inverted ? TRUE : FALSE;
+    info.arith_code = encoding.Arithmetic ? TRUE : FALSE;
+    jpeg_set_quality(&info, 95, TRUE);
+    std::vector<jpeg_scan_info> script;
+    if (encoding.EveryBitItsOwnScan) {
+        script = EveryBitScript(info.num_components);
+        info.scan_info = script.data();
+        info.num_scans = static_cast<int>(script.size());
+    } else if (encoding.Progressive) {
+        jpeg_simple_progression(&info);
+    }
+
+    // The ink that prints the colour with as little key as the colour allows.
+    const int key = 255 - std::max({red, green, blue});
+    const auto ink = [&](std::uint8_t light) {
+        const int amount = key == 255 ? 0 : (255 - light - key) * 255 / (255 - key);
+        return static_cast<JSAMPLE>(inverted ? 255 - amount : amount);
+    };
+    std::vector<JSAMPLE> pixel;
+    if (cmyk)
+        pixel = {ink(red), ink(green), ink(blue), static_cast<JSAMPLE>(inverted ? 255 - key : key)};
+    else if (encoding.Stored == Kind::Gray)
+        pixel = {red};
+    else
+        pixel = {red, green, blue};
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < encoding.Width; ++x)
+        row.insert(row.end(), pixel.begin(), pixel.end());
+
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes bytes(output, output + outputSize);
+    std::free(output);
+    return bytes;
 }
 
 } // namespace quellory::test

@@ -29,4 +29,24 @@ std::size_t FirstScanData(const Bytes& jpeg);
 // `jpeg` with the frame header claiming `width` x `height` pixels.
 Bytes WithFrameSize(Bytes jpeg, std::uint16_t width, std::uint16_t height);
 
+// How EncodeJpeg stores a picture of one colour.
+struct Encoding {
+    enum class Kind {
+        Rgb,       // YCbCr, as cameras and most programs write
+        Gray,      // one component
+        Cmyk,      // four components, with Adobe's marker and inverted ink as its programs write
+        PlainCmyk, // four components, no Adobe marker, ink as it is
+        Ycck,      // CMYK stored as YCCK, with Adobe's marker and inverted ink
+    };
+    Kind Stored = Kind::Rgb;
+    int Width = 64, Height = 64;
+    bool Progressive = false;
+    bool Arithmetic = false;
+    // A progressive script of one scan per coefficient and bit: about two thousand scans.
+    bool EveryBitItsOwnScan = false;
+};
+
+// A JPEG file in the colour red, green, blue, made by libjpeg's encoder.
+Bytes EncodeJpeg(const Encoding& encoding, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
 } // namespace quellory::test
