@@ -124,17 +124,61 @@ INSTANTIATE_TEST_SUITE_P(
         PlateCase{"HighBytes", {0xC4, 0xD6, 0xDC, 0x80, 0xFF, 0, 0, 0}, "\xC4\xD6\xDC\x80\xFF"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpened) {
+// The reason a failed read or write gives, as the error box shows it.
+std::string ReasonOfRead(const fs::path& path) {
+    std::error_code error = std::make_error_code(std::errc::interrupted);
+    const auto fields = ReadProfile(path, error);
+    return fields ? (error ? "read, but an error is set" : "read") : error.message();
+}
+
+std::string ReasonOfWrite(const fs::path& target, const fs::path& loaded) {
+    std::error_code error = std::make_error_code(std::errc::interrupted);
+    const bool written = WriteProfile(target, loaded, {8, "NEW"}, error);
+    return written ? (error ? "written, but an error is set" : "written") : error.message();
+}
+
+TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpenedAndSaysWhy) {
     TempDir dir;
+    WriteBytes(dir / "p.ply", MakeProfile(3, "X"));
+    EXPECT_EQ(ReasonOfRead(dir / "p.ply"), "read");
     EXPECT_FALSE(ReadProfile(dir / "missing.ply"));
+    EXPECT_EQ(ReasonOfRead(dir / "missing.ply"), "No such file or directory");
     fs::create_directory(dir / "folder.ply");
-    EXPECT_FALSE(ReadProfile(dir / "folder.ply"));
+    EXPECT_EQ(ReasonOfRead(dir / "folder.ply"), "Not a regular file");
     ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
-    EXPECT_FALSE(ReadProfile(dir / "pipe.ply"));
+    EXPECT_EQ(ReasonOfRead(dir / "pipe.ply"), "Not a regular file");
 
     WriteBytes(dir / "locked.ply", MakeProfile(3, "X"));
     fs::permissions(dir / "locked.ply", fs::perms::none);
-    EXPECT_TRUE(test::RunUnprivileged([&] { return !ReadProfile(dir / "locked.ply"); }));
+    EXPECT_TRUE(test::RunUnprivileged([&] {
+        return !ReadProfile(dir / "locked.ply") &&
+               ReasonOfRead(dir / "locked.ply") == "Permission denied";
+    }));
+}
+
+TEST(WriteProfileTest, FailuresSayWhy) {
+    TempDir dir;
+    WriteBytes(dir / "loaded.ply", MakeProfile(4, "KEEP"));
+    fs::create_directory(dir / "folder.ply");
+    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
+
+    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply"), "written");
+    EXPECT_EQ(ReasonOfWrite(dir / "new.ply", dir / "gone.ply"), "No such file or directory");
+    EXPECT_EQ(ReasonOfWrite(dir / "folder.ply", dir / "loaded.ply"), "Not a regular file");
+    EXPECT_EQ(ReasonOfWrite(dir / "pipe.ply", dir / "loaded.ply"), "Not a regular file");
+    EXPECT_EQ(ReasonOfWrite(dir / "nowhere/new.ply", dir / "loaded.ply"),
+              "No such file or directory");
+    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"), "Not a directory");
+
+    fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_TRUE(test::RunUnprivileged([&] {
+        return ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply") == "Permission denied";
+    }));
+    // A disk that fills up: the file may not grow past the copy's first bytes.
+    WriteBytes(dir / "big.ply", PatternBytes(256 * 1024));
+    EXPECT_TRUE(test::RunWithFileSizeLimit(100 * 1024, [&] {
+        return ReasonOfWrite(dir / "copy.ply", dir / "big.ply") == "File too large";
+    }));
 }
 
 struct WriteCase {
