@@ -14,7 +14,9 @@
 // The machine is shared and noisy: every iteration times one step and one bare decode in
 // alternating order, and the summary gives the medians over interleaved repetitions of the
 // per-iteration ratios.
+#include "bench/bare_decode.h"
 #include "bench/median_runner.h"
+#include "bench/paint_probe.h"
 #include "bench/statistics.h"
 #include "bench/summary.h"
 #include "core/embedded_resources.h"
@@ -28,7 +30,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,51 +60,6 @@ std::span<const std::uint8_t> Bytes(const char* name) {
     }
     return *bytes;
 }
-
-// The least any program must do to have the picture: libjpeg-turbo decoding it to RGB
-// triplets in a buffer that already exists. The embedded pictures are sound, so libjpeg's own
-// error exit is good enough here.
-void DecodeBare(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& rgb) {
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    const std::size_t stride = std::size_t{info.output_width} * 3;
-    rgb.resize(stride * info.output_height);
-    constexpr JDIMENSION kRowsPerCall = 16;
-    JSAMPROW rows[kRowsPerCall];
-    while (info.output_scanline < info.output_height) {
-        const JDIMENSION first = info.output_scanline;
-        const JDIMENSION count = std::min(kRowsPerCall, info.output_height - first);
-        for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = rgb.data() + (first + i) * stride;
-        jpeg_read_scanlines(&info, rows, count);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-}
-
-// Notes when the picture label has painted: it delivers the label's paint event itself and
-// takes the time once the label is done.
-class PaintProbe : public QObject {
-public:
-    int Paints = 0;
-    Clock::time_point LastPainted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return QObject::eventFilter(watched, event);
-        watched->event(event);
-        LastPainted = Clock::now();
-        ++Paints;
-        return true;
-    }
-};
 
 struct Window {
     TFrmMain* Form;
