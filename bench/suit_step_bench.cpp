@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A step of the driver style onto a large custom suit, 4096 x 4096 pixels, baseline and
 // progressive: from the new SpinDriverStyle value to the picture painted in ImgDriver, through
-// the real main window on the offscreen platform. Two yardsticks decode the same file: a bare
-// full-size libjpeg-turbo decode, and Qt's QImageReader asked for the preview's size, which is
-// what a Qt program would do. Then the files a suit may not be: how long the slowest of them
+// the real main window on the offscreen platform. Three yardsticks decode the same file: a bare
+// full-size libjpeg-turbo decode, the same at an eighth of the size (the least libjpeg can do
+// for the preview), and Qt's QImageReader asked for the preview's size, which is what a Qt
+// program would do. Then the files a suit may not be: how long the slowest of them
 // takes to be refused, a progressive picture of thousands of tiny scans among them.
 //
 // The pictures are made here with libjpeg's encoder: smooth gradients with fine texture, so
@@ -91,7 +92,7 @@ Bytes Encode(int seed, bool progressive, bool everyBitItsOwnScan = false) {
         const double y = info.next_scanline;
         for (int x = 0; x < kSide; ++x) {
             noise = noise * 1103515245u + 12345u;
-            const int grain = static_cast<int>((noise >> 16) % 24);
+            const int grain = static_cast<int>((noise >> 16) % 8);
             const double wave = std::sin((x + seed * 97) / 41.0) * std::cos(y / 29.0);
             row[x * 3] = static_cast<JSAMPLE>(40 + x * 150 / kSide + grain);
             row[x * 3 + 1] = static_cast<JSAMPLE>(40 + y * 150 / kSide + grain);
@@ -134,7 +135,7 @@ struct Window {
     std::map<int, Bytes> Suits;
 };
 
-enum Side { kStep, kBare, kQt, kSides };
+enum Side { kStep, kBare, kBareEighth, kQt, kSides };
 
 void Compare(benchmark::State& state, Window* window, const Subject* subject) {
     std::vector<std::uint8_t> rgb;
@@ -159,8 +160,8 @@ void Compare(benchmark::State& state, Window* window, const Subject* subject) {
                 }
                 continue;
             }
-            if (side == kBare) {
-                DecodeBare(window->Suits.at(style), rgb);
+            if (side == kBare || side == kBareEighth) {
+                DecodeBare(window->Suits.at(style), rgb, side == kBare ? 8 : 1);
                 benchmark::DoNotOptimize(rgb.data());
             } else {
                 QImageReader reader(window->SuitsDir + QStringLiteral("/%1.jpg").arg(style));
@@ -178,10 +179,12 @@ void Compare(benchmark::State& state, Window* window, const Subject* subject) {
             times[side].push_back(iteration[side]);
         toQt.push_back(iteration[kStep] / iteration[kQt]);
         toBare.push_back(iteration[kStep] / iteration[kBare]);
-        state.SetIterationTime((iteration[kStep] + iteration[kBare] + iteration[kQt]) / 1e6);
+        state.SetIterationTime(
+            (iteration[kStep] + iteration[kBare] + iteration[kBareEighth] + iteration[kQt]) / 1e6);
     }
     state.counters["step_ms"] = Median(times[kStep]) / 1000;
     state.counters["bare_ms"] = Median(times[kBare]) / 1000;
+    state.counters["eighth_ms"] = Median(times[kBareEighth]) / 1000;
     state.counters["qt_ms"] = Median(times[kQt]) / 1000;
     state.counters["step/qt"] = Median(toQt);
     state.counters["step/bare"] = Median(toBare);
@@ -285,17 +288,17 @@ int main(int argc, char** argv) {
     const double qtManyScans = Microseconds(Clock::now() - start);
 
     SummaryLine("\nCustom suit step, %d x %d: from a new SpinDriverStyle value to the suit "
-                "painted in ImgDriver,\nagainst Qt's QImageReader scaled to the preview and a "
-                "bare full-size libjpeg-turbo decode (medians)\n",
+                "painted in ImgDriver,\nagainst Qt's QImageReader scaled to the preview and bare "
+                "libjpeg-turbo decodes at full and at an eighth of the size (medians)\n",
                 kSide, kSide);
     for (const auto& [name, counters] : *medians) {
         const double ratio = counters.at("step/qt").value;
         const double goal = subjects.at(name)->Goal;
-        SummaryLine("  %-24s step %6.1f ms  Qt scaled %6.1f ms  bare %6.1f ms  step/Qt %.2f "
-                    "(goal at most %.2f: %s)  step/bare %.2f\n",
+        SummaryLine("  %-24s step %6.1f ms  Qt scaled %6.1f ms  bare %6.1f ms  bare 1/8 %6.1f "
+                    "ms  step/Qt %.2f (goal at most %.2f: %s)  step/bare %.2f\n",
                     name.c_str(), counters.at("step_ms").value, counters.at("qt_ms").value,
-                    counters.at("bare_ms").value, ratio, goal, ratio <= goal ? "met" : "MISSED",
-                    counters.at("step/bare").value);
+                    counters.at("bare_ms").value, counters.at("eighth_ms").value, ratio, goal,
+                    ratio <= goal ? "met" : "MISSED", counters.at("step/bare").value);
     }
     SummaryLine("  slowest refusal: %s in %.1f ms (goal at most 250 ms: %s); Qt's scaled reader "
                 "spends %.0f ms on that file\n",

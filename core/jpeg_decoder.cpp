@@ -4,12 +4,15 @@
 // the output buffer belongs to the caller's frame.
 #include "core/jpeg_decoder.h"
 
+#include "core/jpeg_scans.h"
+
 #include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <jpeglib.h>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace quellory {
 
@@ -59,15 +62,23 @@ using AllocateFn = std::uint8_t* (*)(void* owner, int width, int height,
                                      std::size_t stride) noexcept;
 
 struct Job {
-    const JpegInput* Input;
     J_COLOR_SPACE Space;
     int BytesPerPixel;
     ShownSize Shown;
     AllocateFn Allocate;
     void* Owner;
+    std::span<const std::uint8_t> Data{};
+    // Only read the header and settle the scale: what the second run needs to know.
+    bool InspectOnly = false;
+    bool Smoothing = true;
     int Code = 0;
     char Message[JMSG_LENGTH_MAX] = {};
     unsigned Width = 0, Height = 0;
+    bool Progressive = false;
+    // The identifiers of the components whose blocks each become one pixel at the chosen
+    // scale: only their DC coefficients reach the picture.
+    int PointComponents[MAX_COMPONENTS] = {};
+    int PointComponentCount = 0;
 };
 
 // libjpeg hands out a few rows per call at most; asking for a batch saves calls.
@@ -135,11 +146,7 @@ Outcome Run(Job& job) {
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = kMaxDecoderMemory;
     info.progress = &progress;
-    if (job.Input->File != nullptr)
-        jpeg_stdio_src(&info, job.Input->File);
-    else
-        jpeg_mem_src(&info, job.Input->Bytes.data(),
-                     static_cast<unsigned long>(job.Input->Bytes.size()));
+    jpeg_mem_src(&info, job.Data.data(), static_cast<unsigned long>(job.Data.size()));
     jpeg_read_header(&info, TRUE);
     job.Width = info.image_width;
     job.Height = info.image_height;
@@ -151,6 +158,22 @@ Outcome Run(Job& job) {
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : job.Space;
     ChooseScale(info, job.Shown);
+    if (job.InspectOnly) {
+        job.Progressive = info.progressive_mode != 0;
+        for (int i = 0; i < info.num_components; ++i) {
+#if JPEG_LIB_VERSION >= 70
+            const bool point = info.comp_info[i].DCT_h_scaled_size == 1 &&
+                               info.comp_info[i].DCT_v_scaled_size == 1;
+#else
+            const bool point = info.comp_info[i].DCT_scaled_size == 1;
+#endif
+            if (point)
+                job.PointComponents[job.PointComponentCount++] = info.comp_info[i].component_id;
+        }
+        jpeg_destroy_decompress(&info);
+        return Outcome::Decoded;
+    }
+    info.do_block_smoothing = job.Smoothing ? TRUE : FALSE;
     jpeg_start_decompress(&info);
 
     const std::size_t stride = std::size_t{info.output_width} * job.BytesPerPixel;
@@ -181,8 +204,8 @@ Outcome Run(Job& job) {
     return Outcome::Decoded;
 }
 
-void Decode(Job& job) {
-    switch (Run(job)) {
+void Throw(const Job& job, Outcome outcome) {
+    switch (outcome) {
     case Outcome::Decoded:
         return;
     case Outcome::LibraryError:
@@ -200,6 +223,58 @@ void Decode(Job& job) {
     }
 }
 
+// The rest of the file, at most kMaxJpegFileSize bytes of it.
+std::vector<std::uint8_t> ReadRest(std::FILE* file) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[64 * 1024];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (bytes.size() + count > kMaxJpegFileSize)
+            throw PictureError("The picture file is larger than " +
+                               std::to_string(kMaxJpegFileSize / (1024 * 1024)) + " MB");
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    return bytes;
+}
+
+bool Contains(const int* begin, int count, int value) {
+    return std::find(begin, begin + count, value) != begin + count;
+}
+
+void Decode(JpegInput input, Job& job) {
+    std::vector<std::uint8_t> fileBytes;
+    job.Data = input.File != nullptr
+                   ? std::span<const std::uint8_t>(fileBytes = ReadRest(input.File))
+                   : input.Bytes;
+    // Every scan is a pass over the whole picture: too many are refused before the first.
+    const std::vector<detail::JpegScan> scans = detail::FindScans(job.Data);
+    if (scans.size() > static_cast<std::size_t>(kMaxScans))
+        Throw(job, Outcome::TooManyScans);
+
+    // A progressive picture shown at an eighth of its size or less sends the detail of its
+    // blocks in scans of their own, each costing a pass over the picture for coefficients
+    // that a block shown as one pixel never uses: those scans are left out.
+    std::vector<std::uint8_t> shownScans;
+    if (job.Shown.Width > 0 || job.Shown.Height > 0) {
+        job.InspectOnly = true;
+        Throw(job, Run(job));
+        job.InspectOnly = false;
+        const auto detailOfPoints = [&job](const detail::JpegScan& scan) {
+            return scan.FirstCoefficient > 0 &&
+                   std::all_of(scan.Components.begin(), scan.Components.end(), [&job](int id) {
+                       return Contains(job.PointComponents, job.PointComponentCount, id);
+                   });
+        };
+        if (job.Progressive && std::any_of(scans.begin(), scans.end(), detailOfPoints)) {
+            shownScans = detail::WithoutScans(job.Data, scans, detailOfPoints);
+            job.Data = shownScans;
+            // Smoothing would make up the missing detail, only for it to go unused.
+            job.Smoothing = false;
+        }
+    }
+    Throw(job, Run(job));
+}
+
 // The libjpeg output space that puts 0xFFRRGGBB words into memory in this machine's order.
 constexpr J_COLOR_SPACE kRgb32Space =
     std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
@@ -208,10 +283,7 @@ constexpr J_COLOR_SPACE kRgb32Space =
 
 Picture DecodeJpeg(JpegInput input, ShownSize shown) {
     Picture picture;
-    Job job{&input,
-            JCS_EXT_RGB,
-            3,
-            shown,
+    Job job{JCS_EXT_RGB, 3, shown,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<Picture*>(owner);
                 try {
@@ -224,7 +296,7 @@ Picture DecodeJpeg(JpegInput input, ShownSize shown) {
                 return target.Rgb.data();
             },
             &picture};
-    Decode(job);
+    Decode(input, job);
     return picture;
 }
 
@@ -233,10 +305,7 @@ void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels
     if (pixels.Layout != layout)
         pixels.Data.reset();
     pixels.Layout = layout;
-    Job job{&input,
-            rgb24 ? JCS_EXT_RGB : kRgb32Space,
-            rgb24 ? 3 : 4,
-            shown,
+    Job job{rgb24 ? JCS_EXT_RGB : kRgb32Space, rgb24 ? 3 : 4, shown,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<PicturePixels*>(owner);
                 if (target.Data == nullptr || target.Width != width || target.Height != height) {
@@ -250,7 +319,7 @@ void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels
                 return target.Data.get();
             },
             &pixels};
-    Decode(job);
+    Decode(input, job);
 }
 
 PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout, ShownSize shown) {

@@ -22,6 +22,9 @@ inline constexpr int kMaxPictureSide = 4096;
 // tiny scans would keep the window busy for many seconds: more scans than this are refused.
 inline constexpr int kMaxScans = 64;
 
+// A picture file is read whole before it is decoded; a larger one is refused.
+inline constexpr std::size_t kMaxJpegFileSize = 64 * 1024 * 1024;
+
 // The decoder's own memory, mostly the coefficients a progressive picture keeps: enough for
 // the largest picture allowed, four components at full resolution.
 inline constexpr long kMaxDecoderMemory = 160L * 1024 * 1024;

@@ -222,6 +222,37 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{ScaleCase{4096, 4096, 520, 950}, ScaleCase{1024, 1024, 0, 0}},
                     std::pair{ScaleCase{4096, 4096, 0, 0}, ScaleCase{4096, 4096, 0, 0}}));
 
+// A progressive picture holds the same coefficients as a baseline one of the same pixels and
+// quality, so it must look the same at every scale, also where the decoder leaves out the
+// detail scans that blocks shown as one pixel do not use.
+class ProgressiveScaleTest : public testing::TestWithParam<std::pair<Kind, ScaleCase>> {};
+
+TEST_P(ProgressiveScaleTest, LooksLikeTheBaselinePicture) {
+    const auto [kind, size] = GetParam();
+    test::Encoding encoding{
+        .Stored = kind, .Width = size.width, .Height = size.height, .Striped = true};
+    const Bytes baseline = Encoded(encoding);
+    encoding.Progressive = true;
+    const Bytes progressive = Encoded(encoding);
+    const ShownSize shown{size.shownWidth, size.shownHeight};
+    const PicturePixels expected = DecodeJpegPixels(std::span(baseline), PixelLayout::Rgb24, shown);
+    const PicturePixels actual =
+        DecodeJpegPixels(std::span(progressive), PixelLayout::Rgb24, shown);
+    ASSERT_EQ(actual.Width, expected.Width);
+    ASSERT_EQ(actual.Height, expected.Height);
+    EXPECT_TRUE(std::equal(expected.Data.get(),
+                           expected.Data.get() +
+                               expected.Stride * static_cast<std::size_t>(expected.Height),
+                           actual.Data.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProgressiveScaleTest,
+                         testing::Values(std::pair{Kind::Rgb, ScaleCase{1024, 1024, 100, 100}},
+                                         std::pair{Kind::Gray, ScaleCase{1024, 1024, 100, 100}},
+                                         std::pair{Kind::Cmyk, ScaleCase{1024, 1024, 100, 100}},
+                                         std::pair{Kind::Rgb, ScaleCase{512, 512, 130, 250}},
+                                         std::pair{Kind::Rgb, ScaleCase{512, 512, 0, 0}}));
+
 TEST(JpegDecoder, OwnPicturesForThePreviewAreDecodedWhole) {
     for (const char* name : {kBaseline, kProgressive, "QLRLOGO"}) {
         const Bytes jpeg = EmbeddedPicture(name);

@@ -160,12 +160,17 @@ Bytes EncodeJpeg(const Encoding& encoding, std::uint8_t red, std::uint8_t green,
         pixel = {red};
     else
         pixel = {red, green, blue};
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < encoding.Width; ++x)
-        row.insert(row.end(), pixel.begin(), pixel.end());
-
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(encoding.Width) * pixel.size());
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < encoding.Width; ++x) {
+            for (std::size_t c = 0; c < pixel.size(); ++c) {
+                const int stripe = encoding.Striped ? ((x * (3 + c) + y * (5 - c)) % 7) * 9 : 0;
+                row[static_cast<std::size_t>(x) * pixel.size() + c] =
+                    static_cast<JSAMPLE>(std::clamp(pixel[c] - 27 + stripe, 0, 255));
+            }
+        }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
     }

@@ -44,6 +44,9 @@ struct Encoding {
     bool Arithmetic = false;
     // A progressive script of one scan per coefficient and bit: about two thousand scans.
     bool EveryBitItsOwnScan = false;
+    // Fine stripes of other colours over the colour, in every component, so that the blocks'
+    // detail coefficients matter.
+    bool Striped = false;
 };
 
 // A JPEG file in the colour red, green, blue, made by libjpeg's encoder.
