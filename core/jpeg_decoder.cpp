@@ -237,6 +237,15 @@ std::vector<std::uint8_t> ReadRest(std::FILE* file) {
     return bytes;
 }
 
+// Whether the picture is large enough to be decoded at an eighth of its size for `shown`, the
+// only scale at which a block can become a single pixel.
+bool ShownAtAnEighth(const detail::JpegLayout& layout, ShownSize shown) {
+    const auto covers = [](int own, int side) {
+        return side > 0 && (own + 7) / 8 >= std::min(own, side);
+    };
+    return covers(layout.Width, shown.Width) && covers(layout.Height, shown.Height);
+}
+
 bool Contains(const int* begin, int count, int value) {
     return std::find(begin, begin + count, value) != begin + count;
 }
@@ -247,15 +256,19 @@ void Decode(JpegInput input, Job& job) {
                    ? std::span<const std::uint8_t>(fileBytes = ReadRest(input.File))
                    : input.Bytes;
     // Every scan is a pass over the whole picture: too many are refused before the first.
-    const std::vector<detail::JpegScan> scans = detail::FindScans(job.Data);
+    const detail::JpegLayout layout = detail::FindScans(job.Data);
+    const std::vector<detail::JpegScan>& scans = layout.Scans;
     if (scans.size() > static_cast<std::size_t>(kMaxScans))
         Throw(job, Outcome::TooManyScans);
 
     // A progressive picture shown at an eighth of its size or less sends the detail of its
     // blocks in scans of their own, each costing a pass over the picture for coefficients
     // that a block shown as one pixel never uses: those scans are left out.
+    const auto detailScan = [](const detail::JpegScan& scan) {
+        return scan.FirstCoefficient > 0;
+    };
     std::vector<std::uint8_t> shownScans;
-    if (job.Shown.Width > 0 || job.Shown.Height > 0) {
+    if (ShownAtAnEighth(layout, job.Shown) && std::any_of(scans.begin(), scans.end(), detailScan)) {
         job.InspectOnly = true;
         Throw(job, Run(job));
         job.InspectOnly = false;

@@ -12,6 +12,11 @@ constexpr std::uint8_t kEndOfImage = 0xD9;
 constexpr std::uint8_t kStartOfScan = 0xDA;
 constexpr std::uint8_t kTemporary = 0x01;
 
+bool IsFrame(std::uint8_t marker) {
+    // 0xC4, 0xC8 and 0xCC share the range but are tables and a reserved code.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 bool IsRestart(std::uint8_t marker) {
     return marker >= 0xD0 && marker <= 0xD7;
 }
@@ -29,10 +34,11 @@ std::size_t NextMarker(std::span<const std::uint8_t> jpeg, std::size_t at) {
 
 } // namespace
 
-std::vector<JpegScan> FindScans(std::span<const std::uint8_t> jpeg) {
-    std::vector<JpegScan> scans;
+JpegLayout FindScans(std::span<const std::uint8_t> jpeg) {
+    JpegLayout layout;
+    std::vector<JpegScan>& scans = layout.Scans;
     if (jpeg.size() < 2 || jpeg[0] != kMarkerByte || jpeg[1] != kStartOfImage)
-        return scans;
+        return layout;
     std::size_t at = 2;
     while (at + 1 < jpeg.size()) {
         if (jpeg[at] != kMarkerByte)
@@ -57,6 +63,11 @@ std::vector<JpegScan> FindScans(std::span<const std::uint8_t> jpeg) {
         if (length < 2 || segmentEnd > jpeg.size())
             break;
         if (marker != kStartOfScan) {
+            // Frame header: precision, then height and width.
+            if (IsFrame(marker) && length >= 7 && layout.Width == 0) {
+                layout.Height = jpeg[markerAt + 5] << 8 | jpeg[markerAt + 6];
+                layout.Width = jpeg[markerAt + 7] << 8 | jpeg[markerAt + 8];
+            }
             at = segmentEnd;
             continue;
         }
@@ -74,7 +85,7 @@ std::vector<JpegScan> FindScans(std::span<const std::uint8_t> jpeg) {
         at = scan.End;
         scans.push_back(std::move(scan));
     }
-    return scans;
+    return layout;
 }
 
 } // namespace quellory::detail

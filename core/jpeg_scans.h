@@ -12,14 +12,19 @@
 namespace quellory::detail {
 
 struct JpegScan {
-    std::size_t Begin = 0, End = 0;     // from the scan's marker to the next marker
+    std::size_t Begin = 0, End = 0;       // from the scan's marker to the next marker
     std::vector<std::uint8_t> Components; // the component identifiers of its header
     int FirstCoefficient = 0;             // 0 for a scan of DC coefficients
 };
 
-// The scans in the order they come, up to the end of the image or to where the data stops
-// being well-formed; what lies beyond is left for the decoder to report.
-std::vector<JpegScan> FindScans(std::span<const std::uint8_t> jpeg);
+struct JpegLayout {
+    int Width = 0, Height = 0; // from the frame header; 0 without one
+    // In the order they come, up to the end of the image or to where the data stops being
+    // well-formed; what lies beyond is left for the decoder to report.
+    std::vector<JpegScan> Scans;
+};
+
+JpegLayout FindScans(std::span<const std::uint8_t> jpeg);
 
 // `jpeg` without the scans `drop` says yes to, every other byte as it is.
 template <typename Predicate>

@@ -166,9 +166,11 @@ Bytes EncodeJpeg(const Encoding& encoding, std::uint8_t red, std::uint8_t green,
         const int y = static_cast<int>(info.next_scanline);
         for (int x = 0; x < encoding.Width; ++x) {
             for (std::size_t c = 0; c < pixel.size(); ++c) {
-                const int stripe = encoding.Striped ? ((x * (3 + c) + y * (5 - c)) % 7) * 9 : 0;
+                const int stripe = encoding.Striped
+                                       ? static_cast<int>((x * (3 + c) + y * (5 - c)) % 7) * 9 - 27
+                                       : 0;
                 row[static_cast<std::size_t>(x) * pixel.size() + c] =
-                    static_cast<JSAMPLE>(std::clamp(pixel[c] - 27 + stripe, 0, 255));
+                    static_cast<JSAMPLE>(std::clamp(pixel[c] + stripe, 0, 255));
             }
         }
         JSAMPROW rows[] = {row.data()};
