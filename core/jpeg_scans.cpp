@@ -2,6 +2,8 @@
 // Walking the marker segments of JPEG data to find its scans.
 #include "core/jpeg_scans.h"
 
+#include <cstring>
+
 namespace quellory::detail {
 
 namespace {
@@ -24,10 +26,16 @@ bool IsRestart(std::uint8_t marker) {
 // Where the marker after entropy-coded data starts: at an 0xFF that is neither a stuffed
 // zero nor a restart marker. The data's own 0xFF bytes are always followed by a zero.
 std::size_t NextMarker(std::span<const std::uint8_t> jpeg, std::size_t at) {
-    for (; at + 1 < jpeg.size(); ++at) {
+    while (at + 1 < jpeg.size()) {
+        // memchr skips the long runs between 0xFF bytes far faster than a loop would.
+        const void* found = std::memchr(jpeg.data() + at, kMarkerByte, jpeg.size() - 1 - at);
+        if (found == nullptr)
+            break;
+        at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - jpeg.data());
         const std::uint8_t next = jpeg[at + 1];
-        if (jpeg[at] == kMarkerByte && next != 0 && next != kMarkerByte && !IsRestart(next))
+        if (next != 0 && next != kMarkerByte && !IsRestart(next))
             return at;
+        ++at;
     }
     return jpeg.size();
 }
