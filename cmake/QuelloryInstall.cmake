@@ -3,8 +3,8 @@
 # data/custom_suits/ beside its own executable, so the executable lives in a folder of its own
 # under the library directory with that folder beside it, and bin/ holds only a relative
 # symbolic link to it (the program resolves its real path through the link). Around it: the
-# icon in the hicolor theme at every size, the desktop entry, the AppStream metainfo, and the
-# licence and README as documentation.
+# icon in the hicolor theme at every size, the desktop entry, the AppStream metainfo, the
+# README, and the manual page, changelog and copyright file of QuelloryDocs.
 include(GNUInstallDirs)
 
 set(QUELLORY_INSTALL_PKGDIR "${CMAKE_INSTALL_LIBDIR}/quellory" CACHE STRING
@@ -57,10 +57,9 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/quellory.metainfo.xml.in
 install(FILES "${quellory_install_dir}/${QUELLORY_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/metainfo")
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/quellory" RENAME copyright)
 install(FILES "${PROJECT_SOURCE_DIR}/README.md"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/quellory")
+include(QuelloryDocs)
 
 # The program in the build tree gets the same folder beside it, so that it runs there as it
 # runs installed and a developer sees where custom suit pictures go.

@@ -8,3 +8,12 @@ target_compile_options(quellory_options INTERFACE
         -Wnon-virtual-dtor -Wcast-qual>
     $<$<AND:$<BOOL:${QUELLORY_WERROR}>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>:-Werror>)
 set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Optimised builds for Linux are hardened as Debian hardens its packages: the checked forms
+# of the C library's buffer functions, and a relocation table made read-only once it is bound
+# at start-up.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_compile_definitions(quellory_options INTERFACE
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+    target_link_options(quellory_options INTERFACE LINKER:-z,relro,-z,now)
+endif()

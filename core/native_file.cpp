@@ -67,9 +67,9 @@ FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perm
     return FilePtr(file);
 }
 
-void Truncate(std::FILE* file, long size) {
+bool Truncate(std::FILE* file, long size) {
     std::fflush(file);
-    _chsize_s(_fileno(file), size);
+    return _chsize_s(_fileno(file), size) == 0;
 }
 
 void FlushAndClose(FilePtr file, std::error_code& error) {
@@ -140,9 +140,9 @@ FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perm
     return FilePtr(file);
 }
 
-void Truncate(std::FILE* file, long size) {
+bool Truncate(std::FILE* file, long size) {
     std::fflush(file);
-    static_cast<void>(::ftruncate(::fileno(file), size));
+    return ::ftruncate(::fileno(file), size) == 0;
 }
 
 void FlushAndClose(FilePtr file, std::error_code& error) {

@@ -27,8 +27,8 @@ FilePtr OpenForUpdate(const std::filesystem::path& path, std::error_code& error)
 FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perms permissions,
                         std::error_code& error);
 
-// Discards any buffered output and cuts the file back to `size` bytes.
-void Truncate(std::FILE* file, long size);
+// Discards any buffered output and cuts the file back to `size` bytes; false if it could not.
+bool Truncate(std::FILE* file, long size);
 
 // Flushes the stream's buffers to the file and the file to the disk, then closes it.
 // Reports the first step that failed.

@@ -26,9 +26,11 @@ int ReadStyle(std::FILE* file) {
 
 std::string ReadPlate(std::FILE* file) {
     std::array<char, kPlateSize> plate{};
+    // A profile that ends inside the plate gives the characters it holds.
+    std::size_t count = 0;
     if (std::fseek(file, kPlateOffset, SEEK_SET) == 0)
-        std::fread(plate.data(), 1, plate.size(), file);
-    std::string text(plate.data(), plate.size());
+        count = std::fread(plate.data(), 1, plate.size(), file);
+    std::string text(plate.data(), count);
     return text.substr(0, text.find('\0'));
 }
 
@@ -73,8 +75,9 @@ bool PatchExisting(const std::filesystem::path& target, const ProfileFields& fie
     }
     if (!PatchFields(file.get(), fields)) {
         error = LastSystemError();
-        // A short profile that could not be extended gets its old length back.
-        detail::Truncate(file.get(), originalSize);
+        // A short profile that could not be extended gets its old length back, as far as the
+        // system allows: the save has failed either way.
+        static_cast<void>(detail::Truncate(file.get(), originalSize));
         return false;
     }
     detail::FlushAndClose(std::move(file), error);

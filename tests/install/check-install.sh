@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs a build into a scratch prefix with `cmake --install` and checks what lands there:
 # the program in its own folder with data/custom_suits/ beside it, the relative link in bin/,
-# the icons at their sizes, and the desktop entry and AppStream metainfo, both validated.
+# the icons at their sizes, the desktop entry and AppStream metainfo, both validated, and the
+# copyright file, changelog and manual page.
 # Usage: check-install.sh <build folder>
 set -eu
 # shellcheck source=tests/e2e/x11-session.sh
@@ -64,5 +65,13 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo launches no $app_id.desktop"
 
-[ -f "$prefix/share/doc/quellory/copyright" ] || fail "no licence in share/doc/quellory"
+doc=$prefix/share/doc/quellory
+grep -qx 'License: Expat' "$doc/copyright" || fail "no machine-readable copyright in $doc"
+grep -q '^ Permission is hereby granted' "$doc/copyright" || fail "the copyright file has no licence text"
+gzip -t "$doc/changelog.gz" || fail "$doc/changelog.gz is no gzip file"
+# The manual page is filled in while installing, so it names this prefix's folders.
+manual=$prefix/share/man/man1/quellory.1.gz
+gzip -t "$manual" || fail "no gzipped manual page"
+gzip -dc "$manual" | grep -qx "\.I $pkgdir/data/custom_suits/" ||
+    fail "the manual page does not name $pkgdir/data/custom_suits/"
 echo "installed and checked: $program, $desktop, $metainfo"
