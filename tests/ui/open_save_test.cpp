@@ -4,6 +4,8 @@
 // cancelled dialogs, and a custom suit picture that cannot be loaded.
 #include "core/embedded_resources.h"
 #include "core/style_pictures.h"
+#include "modal_answers.h"
+#include "profile_files.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 #include "ui/TButtonEdit.h"
@@ -21,52 +23,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
 namespace {
-
-constexpr int kProfileSize = 1024;
-
-// A profile with the given style byte and plate bytes; every other byte follows a pattern, so
-// that a byte written in the wrong place shows.
-QByteArray Profile(quint8 style, const QByteArray& plate, int size = kProfileSize) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 37 + 11) % 253 + 1);
-    }
-    if (size > 12) {
-        bytes[12] = static_cast<char>(style);
-    }
-    for (int i = 0; i < 8 && 308 + i < size; ++i) {
-        bytes[308 + i] = i < plate.size() ? plate[i] : '\0';
-    }
-    return bytes;
-}
-
-// What a save makes of `before`: the style byte (unless the style is unknown) and the eight
-// plate bytes, nothing else.
-QByteArray Patched(QByteArray before, int style, const QByteArray& plate) {
-    if (style >= 0) {
-        before[12] = static_cast<char>(style);
-    }
-    for (int i = 0; i < 8; ++i) {
-        before[308 + i] = i < plate.size() ? plate[i] : '\0';
-    }
-    return before;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray EmbeddedBytes(const char* name) {
     const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
@@ -85,62 +45,6 @@ QImage Embedded(const QString& name) {
                   QImage::Format_RGB888)
         .convertToFormat(QImage::Format_RGB32);
 }
-
-// Answers the modal windows of the commands as they come: a file dialog gets the next queued
-// file name typed into it and Enter (or is cancelled when the queued name is empty or none is
-// left), a message box is confirmed. Everything shown is recorded.
-class ModalAnswers : public QObject {
-public:
-    struct Shown {
-        QString Title;
-        QString Text; // a box's message, or the file name a file dialog came up with
-        QString Informative;
-        bool ErrorBoxWithOk = false;
-    };
-
-    QStringList FileNames;
-    bool TypeKeyByKey = false; // type the names key by key, which brings up their completion
-    QList<Shown> FileDialogs;
-    QList<Shown> Boxes;
-
-    ModalAnswers() {
-        connect(&Timer, &QTimer::timeout, this, &ModalAnswers::Answer);
-        Timer.start(10);
-    }
-
-private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            Boxes.append({box->windowTitle(), box->text(), box->informativeText(),
-                          box->icon() == QMessageBox::Critical &&
-                              box->standardButtons() == QMessageBox::Ok});
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            FileDialogs.append(
-                {dialog->windowTitle(), dialog->selectedFiles().value(0), {}, false});
-            const QString name = FileNames.isEmpty() ? QString() : FileNames.takeFirst();
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name.isEmpty() || edit == nullptr) {
-                dialog->reject();
-                return;
-            }
-            // As the user types it: into the focused name field, which also drops the file
-            // that the dialog came up with selected.
-            QApplication::setActiveWindow(dialog);
-            edit->setFocus();
-            if (TypeKeyByKey) {
-                edit->clear();
-                QTest::keyClicks(edit, name);
-            } else {
-                edit->setText(name);
-            }
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-    }
-
-    QTimer Timer;
-};
 
 } // namespace
 
