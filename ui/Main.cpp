@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
@@ -316,28 +317,21 @@ bool TFrmMain::event(QEvent* event) {
 }
 
 void TFrmMain::SetUpFileCommands() {
-    // The dialogs are built on first use: they are not needed to show the window.
+    // The dialog is built on first use: it is not needed to show the window.
     connect(ui->ActFileOpen, &QAction::triggered, this, [this] {
+        if (!ConfirmUnsavedChanges()) {
+            return;
+        }
         if (OpenDialog == nullptr) {
             OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
                                            QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
         if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
-            ActFileOpenAccept();
+            ActFileOpenAccept(ChosenFile(OpenDialog));
         }
     });
-    connect(ui->ActFileSave, &QAction::triggered, this, [this] {
-        if (SaveDialog == nullptr) {
-            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
-                                           QFileDialog::AcceptSave);
-            SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-        }
-        ActFileSaveBeforeExecute();
-        if (ExecFileDialog(SaveDialog) == QDialog::Accepted) {
-            ActFileSaveAccept();
-        }
-    });
+    connect(ui->ActFileSave, &QAction::triggered, this, &TFrmMain::ActFileSaveExecute);
     connect(ui->SpinDriverStyle, &TSpinEdit::valueChanged, this,
             &TFrmMain::SpinDriverStylePropertiesChange);
     connect(ui->EditNumberPlate, &TButtonEdit::buttonClicked, this,
@@ -350,9 +344,8 @@ void TFrmMain::ShowError(const QString& message, const std::error_code& reason) 
     box.exec();
 }
 
-void TFrmMain::ActFileOpenAccept() {
+void TFrmMain::ActFileOpenAccept(const QString& path) {
     try {
-        const QString path = ChosenFile(OpenDialog);
         std::error_code error;
         const std::optional<quellory::ProfileFields> fields =
             quellory::ReadProfile(FileSystemPath(path), error);
@@ -389,6 +382,7 @@ void TFrmMain::ActFileOpenAccept() {
         ui->ActFileSave->setEnabled(true);
         ui->SpinDriverStyle->setEnabled(true);
         ShowProfilePath(path);
+        RememberSavedFields();
 
         if (pictureError) {
             TApplication::ShowException(*pictureError);
@@ -398,11 +392,22 @@ void TFrmMain::ActFileOpenAccept() {
     }
 }
 
+bool TFrmMain::ActFileSaveExecute() {
+    // The dialog is built on first use: it is not needed to show the window.
+    if (SaveDialog == nullptr) {
+        SaveDialog =
+            MakeProfileDialog(this, QStringLiteral("Save Player Profile"), QFileDialog::AcceptSave);
+        SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    }
+    ActFileSaveBeforeExecute();
+    return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
+}
+
 void TFrmMain::ActFileSaveBeforeExecute() {
     SaveDialog->selectFile(PlrData.FileName);
 }
 
-void TFrmMain::ActFileSaveAccept() {
+bool TFrmMain::ActFileSaveAccept() {
     const QString target = ChosenFile(SaveDialog);
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
@@ -410,13 +415,15 @@ void TFrmMain::ActFileSaveAccept() {
     if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
                                 error)) {
         ShowError(QStringLiteral("Could not save player profile."), error);
-        return;
+        return false;
     }
     // The file is not read back: the editors keep showing what was saved.
     PlrData.FileName = target;
     PlrData.PlayerName = PlayerNameOf(target);
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
+    RememberSavedFields();
+    return true;
 }
 
 void TFrmMain::SpinDriverStylePropertiesChange() {
@@ -446,4 +453,46 @@ void TFrmMain::EditNumberPlatePropertiesButtonClick(int buttonIndex) {
     QPalette palette = ui->EditNumberPlate->palette();
     palette.setColor(QPalette::Base, colour);
     ui->EditNumberPlate->setPalette(palette);
+}
+
+void TFrmMain::RememberSavedFields() {
+    SavedDriverStyle = PlrData.DriverStyle;
+    SavedNumberPlate = ui->EditNumberPlate->text();
+}
+
+bool TFrmMain::HasUnsavedChanges() const {
+    // Before the first open there is nothing to save the plate into.
+    return !PlrData.FileName.isEmpty() && (PlrData.DriverStyle != SavedDriverStyle ||
+                                           ui->EditNumberPlate->text() != SavedNumberPlate);
+}
+
+bool TFrmMain::ConfirmUnsavedChanges() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Do you want to save the changes to the player profile of "
+                                   "\u201C%1\u201D?")
+                        .arg(PlrData.PlayerName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Your changes are lost if you do not save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Save:
+        // Cancelling the save dialog or a failed save cancels the command as well.
+        return ActFileSaveExecute();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (ConfirmUnsavedChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }

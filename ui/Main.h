@@ -58,13 +58,17 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window, by File > Exit, Alt+F4 or the title bar, first offers to save changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
-    // cancelled dialog runs none.
-    void ActFileOpenAccept();
+    // cancelled dialog runs none. A profile dropped on the window is opened by the same handler.
+    // The Save command reports whether the profile was saved.
+    void ActFileOpenAccept(const QString& path);
+    bool ActFileSaveExecute();
     void ActFileSaveBeforeExecute();
-    void ActFileSaveAccept();
+    bool ActFileSaveAccept();
 
     // The player info editors: every change of the style's value, and the plate's F and R
     // buttons (index 0 and 1).
@@ -97,6 +101,15 @@ private:
     // text.
     void ShowError(const QString& message, const std::error_code& reason);
 
+    // The style and the plate as the last open or save left them in the file; a difference from
+    // them is a change that a save would write.
+    void RememberSavedFields();
+    bool HasUnsavedChanges() const;
+    // Asks whether to save the changes, if there are any, before a command sets them aside.
+    // True when the command may go on: nothing changed, the changes were saved, or the user
+    // discards them.
+    bool ConfirmUnsavedChanges();
+
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;
     QLabel* SBarPanel1;
@@ -104,4 +117,6 @@ private:
     std::unique_ptr<TEditActions> EditActions;
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
+    int SavedDriverStyle = 0;
+    QString SavedNumberPlate;
 };

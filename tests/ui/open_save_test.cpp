@@ -440,11 +440,14 @@ private slots:
         TypePlate(QStringLiteral("EDITED"));
 
         WriteFile(PathOf("Other.ply"), Profile(20, "OTHER"));
+        // Open first asks about the changes; discarding them leads on to the dialog.
+        modals->BoxAnswers << QMessageBox::Discard;
         Open(QString());
         Save(QString());
 
         QCOMPARE(modals->FileDialogs.size(), 3);
-        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(modals->Boxes[0].Icon, QMessageBox::Question);
         QCOMPARE(window->PlrData.FileName, loaded);
         QCOMPARE(window->PlrData.DriverStyle, 7);
         QCOMPARE(Style()->value(), 7);
