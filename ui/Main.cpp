@@ -19,19 +19,24 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -98,6 +103,23 @@ std::string PlateBytes(const QString& text) {
     return bytes;
 }
 
+// The profile a drag carries: the path of its one local file, or empty when it carries several
+// files, a folder, something other than a file, or no file at all.
+QString DraggedProfile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+        return {};
+    }
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        return {};
+    }
+    return QDir::toNativeSeparators(path);
+}
+
 // Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
 // name that does not exist when opening and replacing a file without asking when saving.
 QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
@@ -160,6 +182,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpActions();
     SetUpEditorContextMenus();
     SetUpFileCommands();
+    SetUpDrops();
 
     VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -294,6 +317,22 @@ void TFrmMain::SetUpEditorContextMenus() {
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A profile dragged over a text field is the window's drop, not text for the field.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (TakeDrag(static_cast<QDragMoveEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (TakeDrop(static_cast<QDropEvent*>(event))) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     // A disabled item gives no hint, neither at the mouse nor in the status bar.
     if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
         if (event->type() == QEvent::ToolTip) {
@@ -493,6 +532,60 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     if (ConfirmUnsavedChanges()) {
         event->accept();
     } else {
+        event->ignore();
+    }
+}
+
+void TFrmMain::SetUpDrops() {
+    setAcceptDrops(true);
+    // The text fields take drops of their own; a dragged profile must still reach the window.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
+}
+
+bool TFrmMain::TakeDrag(QDragMoveEvent* event) {
+    if (DraggedProfile(event->mimeData()).isEmpty()) {
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+bool TFrmMain::TakeDrop(QDropEvent* event) {
+    const QString path = DraggedProfile(event->mimeData());
+    if (path.isEmpty()) {
+        return false;
+    }
+    event->acceptProposedAction();
+    // The question about unsaved changes and the error boxes are modal: show them once the
+    // drag has ended, not while the program the file came from still waits for its answer.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (ConfirmUnsavedChanges()) {
+                ActFileOpenAccept(path);
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    // Not accepting the proposed action is what shows the no-drop cursor.
+    if (!TakeDrag(event)) {
+        event->ignore();
+    }
+}
+
+void TFrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeDrag(event)) {
+        event->ignore();
+    }
+}
+
+void TFrmMain::dropEvent(QDropEvent* event) {
+    if (!TakeDrop(event)) {
         event->ignore();
     }
 }

@@ -60,6 +60,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing the window, by File > Exit, Alt+F4 or the title bar, first offers to save changes.
     void closeEvent(QCloseEvent* event) override;
+    // A single local file dropped anywhere on the window is opened like File > Open opens it;
+    // any other drop is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
@@ -97,6 +102,11 @@ private:
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
+    void SetUpDrops();
+    // Handles a drag over the window or one of its fields; false leaves a drag that carries no
+    // profile to the field, which takes dropped text.
+    bool TakeDrag(QDragMoveEvent* event);
+    bool TakeDrop(QDropEvent* event);
     // The box of a failed Open or Save: the command's message, and the reason as informative
     // text.
     void ShowError(const QString& message, const std::error_code& reason);

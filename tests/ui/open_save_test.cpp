@@ -4,6 +4,7 @@
 // cancelled dialogs, and a custom suit picture that cannot be loaded.
 #include "core/embedded_resources.h"
 #include "core/style_pictures.h"
+#include "drag_and_drop.h"
 #include "modal_answers.h"
 #include "profile_files.h"
 #include "ui/Main.h"
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -532,6 +534,88 @@ private slots:
         QVERIFY(Plate()->text().size() <= 8);
         Save(PathOf("Racer.ply"));
         QCOMPARE(ReadFile(PathOf("Racer.ply")), Patched(Profile(2, "OLD"), 2, saved));
+    }
+
+    void droppedFileOpensAsFileOpenDoes_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("dragged"); // "files:" and names, "url:" and an address, or text
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("error"); // the error box that a taken drop shows, if any
+
+        QTest::newRow("a profile on the preview") << "ImgDriver"
+                                                  << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the style editor") << "SpinDriverStyle"
+                                                       << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the plate field") << "EditNumberPlate"
+                                                      << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the name field") << "EditPlayerName"
+                                                     << "files:Rival.ply" << true << "";
+        QTest::newRow("a file that is gone")
+            << "ImgDriver"
+            << "files:Gone.ply" << true << "Could not open player profile.";
+        QTest::newRow("two profiles") << "ImgDriver"
+                                      << "files:Rival.ply,Racer.ply" << false << "";
+        QTest::newRow("a folder") << "ImgDriver"
+                                  << "files:other" << false << "";
+        QTest::newRow("a web address") << "ImgDriver"
+                                       << "url:https://example.com/Rival.ply" << false << "";
+        QTest::newRow("text") << "ImgDriver"
+                              << "Rival.ply" << false << "";
+    }
+
+    // The drop is sent to the widget under the mouse, which passes it on to the window unless
+    // it takes drops itself.
+    void droppedFileOpensAsFileOpenDoes() {
+        QFETCH(QString, target);
+        QFETCH(QString, dragged);
+        QFETCH(bool, taken);
+        QFETCH(QString, error);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("other")));
+        WriteFile(PathOf("Racer.ply"), Profile(4, "AB"));
+        WriteFile(PathOf("Rival.ply"), Profile(8, "RIVAL"));
+        Open(PathOf("Racer.ply"));
+        QMimeData data;
+        if (dragged.startsWith(QStringLiteral("files:"))) {
+            QStringList paths;
+            for (const QString& name : dragged.mid(6).split(QLatin1Char(','))) {
+                paths << PathOf(name);
+            }
+            SetFiles(data, paths);
+        } else if (dragged.startsWith(QStringLiteral("url:"))) {
+            data.setUrls({QUrl(dragged.mid(4))});
+        } else {
+            data.setText(dragged);
+        }
+        QWidget* widget = Find<QWidget>(qPrintable(target));
+        // Qt sends a drag to the first widget from the one under the mouse up that takes drops.
+        while (!widget->acceptDrops()) {
+            widget = widget->parentWidget();
+        }
+
+        const DragResult result = DragAndDrop(widget, data);
+
+        QCOMPARE(result.Entered, taken);
+        QCOMPARE(result.Dropped, taken);
+        QCOMPARE(modals->FileDialogs.size(), 1);
+        QCOMPARE(modals->Boxes.size(), error.isEmpty() ? 0 : 1);
+        const bool opened = taken && error.isEmpty();
+        if (!error.isEmpty()) {
+            QCOMPARE(modals->Boxes[0].Text, error);
+            QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        }
+        QCOMPARE(window->PlrData.FileName, PathOf(opened ? "Rival.ply" : "Racer.ply"));
+        QCOMPARE(Style()->value(), opened ? 8 : 4);
+        QCOMPARE(PlayerName(), QLatin1String(opened ? "Rival" : "Racer"));
+        QCOMPARE(Plate()->text(), QLatin1String(opened ? "RIVAL" : "AB"));
+        QCOMPARE(Panel1(), PathOf(opened ? "Rival.ply" : "Racer.ply"));
+    }
+
+    void textDroppedOnThePlateFieldStaysText() {
+        QMimeData data;
+        data.setText(QStringLiteral("XY 1"));
+        const DragResult result = DragAndDrop(Plate(), data);
+        QVERIFY(result.Dropped);
+        QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
     }
 
     void typedNameLeavesNoCompletionListBehind() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The guard for unsaved changes, through the real main window: which commands ask before they
 // set a changed style or plate aside, what each answer does, and when there is nothing to ask.
+#include "drag_and_drop.h"
 #include "modal_answers.h"
 #include "profile_files.h"
 #include "ui/Main.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -79,8 +81,8 @@ private:
         }
     }
 
-    // Runs a command that sets the loaded profile aside; for Open, `fileNames` are typed into
-    // the dialogs that come up.
+    // Runs a command that sets the loaded profile aside, typing `fileNames` into the dialogs
+    // that come up; a drop brings Other.ply.
     void Run(const QString& command, const QStringList& fileNames) {
         if (command == QLatin1String("open")) {
             Press(Qt::Key_O, fileNames);
@@ -89,6 +91,10 @@ private:
         modals->FileNames << fileNames;
         if (command == QLatin1String("exit")) {
             Find<QAction>("ActFileExit")->trigger();
+        } else if (command == QLatin1String("drop")) {
+            QMimeData data;
+            SetFiles(data, {PathOf("Other.ply")});
+            QVERIFY(DragAndDrop(window.get(), data).Dropped);
         } else {
             window->close();
         }
@@ -122,7 +128,7 @@ private slots:
         QTest::addColumn<bool>("goesOn");
 
         constexpr int none = QMessageBox::NoButton;
-        for (const char* command : {"exit", "close", "open"}) {
+        for (const char* command : {"exit", "close", "open", "drop"}) {
             const auto row = [command](const char* name) -> QTestData& {
                 return QTest::addRow("%s, %s", command, name) << QString::fromLatin1(command);
             };
@@ -206,8 +212,9 @@ private slots:
         QCOMPARE(ReadFile(loaded),
                  save && goesOn ? Patched(bytes, styleBefore, plateBefore.toLatin1()) : fileBefore);
 
-        if (command == QLatin1String("open")) {
+        if (command == QLatin1String("open") || command == QLatin1String("drop")) {
             QCOMPARE(window->PlrData.FileName, goesOn ? PathOf("Other.ply") : loaded);
+            QCOMPARE(Plate()->text(), goesOn ? QStringLiteral("CD") : plateBefore);
         } else {
             QCOMPARE(window->isVisible(), !goesOn);
         }
