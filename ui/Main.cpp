@@ -254,6 +254,13 @@ void TFrmMain::SetUpStatusBar() {
     ui->SBar->addPermanentWidget(SBarPanel1);
 }
 
+void TFrmMain::ShowHintMessage(const QString& text, const QString& shortened) {
+    const QFontMetrics metrics = SBarPanel0->fontMetrics();
+    const int room = SBarPanel0->contentsRect().width() - metrics.horizontalAdvance(text);
+    SBarPanel0->setText(text + metrics.elidedText(shortened, Qt::ElideMiddle, room));
+    SBarPanel0HoldsMessage = true;
+}
+
 void TFrmMain::ShowProfilePath(const QString& path) {
     SBarPanel1->setText(SBarPanel1->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                              SBarPanel1->contentsRect().width()));
@@ -349,7 +356,11 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TFrmMain::event(QEvent* event) {
     // Status texts go to panel 0 and leave the path in panel 1 alone.
     if (event->type() == QEvent::StatusTip) {
-        SBarPanel0->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty() || !SBarPanel0HoldsMessage) {
+            SBarPanel0->setText(tip);
+            SBarPanel0HoldsMessage = false;
+        }
         return true;
     }
     return QMainWindow::event(event);
@@ -375,6 +386,8 @@ void TFrmMain::SetUpFileCommands() {
             &TFrmMain::SpinDriverStylePropertiesChange);
     connect(ui->EditNumberPlate, &TButtonEdit::buttonClicked, this,
             &TFrmMain::EditNumberPlatePropertiesButtonClick);
+    connect(ui->EditNumberPlate, &TButtonEdit::inputRefused, this,
+            [this](const QString& reason) { ShowHintMessage(reason); });
 }
 
 void TFrmMain::ShowError(const QString& message, const std::error_code& reason) {
@@ -462,6 +475,7 @@ bool TFrmMain::ActFileSaveAccept() {
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
     RememberSavedFields();
+    ShowHintMessage(QStringLiteral("Saved "), target);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -69,6 +70,7 @@ private:
     TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
     TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
     QString PlayerName() const { return Find<QLineEdit>("EditPlayerName")->text(); }
+    QString Panel0() const { return Find<QLabel>("SBarPanel0")->text(); }
     QString Panel1() const { return Find<QLabel>("SBarPanel1")->text(); }
     bool SaveEnabled() const { return Find<QAction>("ActFileSave")->isEnabled(); }
     QImage Preview() const { return Find<QLabel>("ImgDriver")->pixmap().toImage(); }
@@ -616,6 +618,48 @@ private slots:
         const DragResult result = DragAndDrop(Plate(), data);
         QVERIFY(result.Dropped);
         QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
+    }
+
+    // A message in the hint panel stays until the next hint; the end of one does not clear it.
+    void hintPanelTellsOfRefusedCharactersAndSaves() {
+        const QString loaded = PathOf("Racer.ply");
+        WriteFile(loaded, Profile(3, "AB"));
+        Open(loaded);
+        const auto hint = [this](const QString& tip) {
+            QStatusTipEvent event(tip);
+            QCoreApplication::sendEvent(window.get(), &event);
+        };
+
+        Plate()->setFocus();
+        QTest::sendKeyEvent(QTest::Click, Plate(), Qt::Key_unknown, QStringLiteral("\u0141"),
+                            Qt::NoModifier);
+        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
+        QCOMPARE(Panel0(), QStringLiteral("\u201C\u0141\u201D cannot be stored in a number plate"));
+        hint(QString());
+        QCOMPARE(Panel0(), QStringLiteral("\u201C\u0141\u201D cannot be stored in a number plate"));
+
+        TypePlate(QStringLiteral("ABCDEFGHI"));
+        QCOMPARE(Panel0(), QStringLiteral("A number plate holds at most 8 characters"));
+
+        Save(loaded);
+        const auto* panel = Find<QLabel>("SBarPanel0");
+        // The path is shortened in the middle to fit the panel; its start and file name stay.
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ") + loaded.left(3)),
+                 qPrintable(Panel0()));
+        QVERIFY2(Panel0().endsWith(QStringLiteral("Racer.ply")), qPrintable(Panel0()));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(Panel0()) <= panel->contentsRect().width());
+        hint(QString());
+        QVERIFY(Panel0().startsWith(QStringLiteral("Saved ")));
+
+        hint(QStringLiteral("Opens an existing file"));
+        QCOMPARE(Panel0(), QStringLiteral("Opens an existing file"));
+        hint(QString());
+        QCOMPARE(Panel0(), QString());
+
+        // A failed save says nothing of the kind.
+        Save(PathOf("nowhere/Racer.ply"));
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(Panel0(), QString());
     }
 
     void typedNameLeavesNoCompletionListBehind() {
