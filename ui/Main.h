@@ -48,10 +48,6 @@ public:
     // Status-bar panel 1: the full path of the loaded profile, shortened in the middle when
     // the panel is too narrow for it so that the start of the path and the file name stay.
     void ShowProfilePath(const QString& path);
-    // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
-    // character. It stays until the next hint replaces it; the end of a hint does not clear it.
-    // Text after `text` is shortened in the middle when the panel is too narrow for it.
-    void ShowHintMessage(const QString& text, const QString& shortened = {});
 
     _AppData AppData;
     _PlrData PlrData;
@@ -103,6 +99,10 @@ private:
     void ShowPicture(const quellory::PictureSource& source);
 
     void SetUpStatusBar();
+    // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
+    // character. It stays until the next hint replaces it; the end of a hint does not clear it.
+    // Text after `text` is shortened in the middle when the panel is too narrow for it.
+    void ShowHintMessage(const QString& text, const QString& shortened = {});
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
