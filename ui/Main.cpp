@@ -15,22 +15,28 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -97,6 +103,23 @@ std::string PlateBytes(const QString& text) {
     return bytes;
 }
 
+// The profile a drag carries: the path of its one local file, or empty when it carries several
+// files, a folder, something other than a file, or no file at all.
+QString DraggedProfile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+        return {};
+    }
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        return {};
+    }
+    return QDir::toNativeSeparators(path);
+}
+
 // Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
 // name that does not exist when opening and replacing a file without asking when saving.
 QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
@@ -159,6 +182,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpActions();
     SetUpEditorContextMenus();
     SetUpFileCommands();
+    SetUpDrops();
 
     VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -230,6 +254,13 @@ void TFrmMain::SetUpStatusBar() {
     ui->SBar->addPermanentWidget(SBarPanel1);
 }
 
+void TFrmMain::ShowHintMessage(const QString& text, const QString& shortened) {
+    const QFontMetrics metrics = SBarPanel0->fontMetrics();
+    const int room = SBarPanel0->contentsRect().width() - metrics.horizontalAdvance(text);
+    SBarPanel0->setText(text + metrics.elidedText(shortened, Qt::ElideMiddle, room));
+    SBarPanel0HoldsMessage = true;
+}
+
 void TFrmMain::ShowProfilePath(const QString& path) {
     SBarPanel1->setText(SBarPanel1->fontMetrics().elidedText(path, Qt::ElideMiddle,
                                                              SBarPanel1->contentsRect().width()));
@@ -293,6 +324,22 @@ void TFrmMain::SetUpEditorContextMenus() {
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A profile dragged over a text field is the window's drop, not text for the field.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (TakeDrag(static_cast<QDragMoveEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (TakeDrop(static_cast<QDropEvent*>(event))) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     // A disabled item gives no hint, neither at the mouse nor in the status bar.
     if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
         if (event->type() == QEvent::ToolTip) {
@@ -309,39 +356,38 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
 bool TFrmMain::event(QEvent* event) {
     // Status texts go to panel 0 and leave the path in panel 1 alone.
     if (event->type() == QEvent::StatusTip) {
-        SBarPanel0->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty() || !SBarPanel0HoldsMessage) {
+            SBarPanel0->setText(tip);
+            SBarPanel0HoldsMessage = false;
+        }
         return true;
     }
     return QMainWindow::event(event);
 }
 
 void TFrmMain::SetUpFileCommands() {
-    // The dialogs are built on first use: they are not needed to show the window.
+    // The dialog is built on first use: it is not needed to show the window.
     connect(ui->ActFileOpen, &QAction::triggered, this, [this] {
+        if (!ConfirmUnsavedChanges()) {
+            return;
+        }
         if (OpenDialog == nullptr) {
             OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
                                            QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
         if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
-            ActFileOpenAccept();
+            ActFileOpenAccept(ChosenFile(OpenDialog));
         }
     });
-    connect(ui->ActFileSave, &QAction::triggered, this, [this] {
-        if (SaveDialog == nullptr) {
-            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
-                                           QFileDialog::AcceptSave);
-            SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-        }
-        ActFileSaveBeforeExecute();
-        if (ExecFileDialog(SaveDialog) == QDialog::Accepted) {
-            ActFileSaveAccept();
-        }
-    });
+    connect(ui->ActFileSave, &QAction::triggered, this, &TFrmMain::ActFileSaveExecute);
     connect(ui->SpinDriverStyle, &TSpinEdit::valueChanged, this,
             &TFrmMain::SpinDriverStylePropertiesChange);
     connect(ui->EditNumberPlate, &TButtonEdit::buttonClicked, this,
             &TFrmMain::EditNumberPlatePropertiesButtonClick);
+    connect(ui->EditNumberPlate, &TButtonEdit::inputRefused, this,
+            [this](const QString& reason) { ShowHintMessage(reason); });
 }
 
 void TFrmMain::ShowError(const QString& message, const std::error_code& reason) {
@@ -350,9 +396,8 @@ void TFrmMain::ShowError(const QString& message, const std::error_code& reason) 
     box.exec();
 }
 
-void TFrmMain::ActFileOpenAccept() {
+void TFrmMain::ActFileOpenAccept(const QString& path) {
     try {
-        const QString path = ChosenFile(OpenDialog);
         std::error_code error;
         const std::optional<quellory::ProfileFields> fields =
             quellory::ReadProfile(FileSystemPath(path), error);
@@ -389,6 +434,7 @@ void TFrmMain::ActFileOpenAccept() {
         ui->ActFileSave->setEnabled(true);
         ui->SpinDriverStyle->setEnabled(true);
         ShowProfilePath(path);
+        RememberSavedFields();
 
         if (pictureError) {
             TApplication::ShowException(*pictureError);
@@ -398,11 +444,22 @@ void TFrmMain::ActFileOpenAccept() {
     }
 }
 
+bool TFrmMain::ActFileSaveExecute() {
+    // The dialog is built on first use: it is not needed to show the window.
+    if (SaveDialog == nullptr) {
+        SaveDialog =
+            MakeProfileDialog(this, QStringLiteral("Save Player Profile"), QFileDialog::AcceptSave);
+        SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    }
+    ActFileSaveBeforeExecute();
+    return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
+}
+
 void TFrmMain::ActFileSaveBeforeExecute() {
     SaveDialog->selectFile(PlrData.FileName);
 }
 
-void TFrmMain::ActFileSaveAccept() {
+bool TFrmMain::ActFileSaveAccept() {
     const QString target = ChosenFile(SaveDialog);
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
@@ -410,13 +467,16 @@ void TFrmMain::ActFileSaveAccept() {
     if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
                                 error)) {
         ShowError(QStringLiteral("Could not save player profile."), error);
-        return;
+        return false;
     }
     // The file is not read back: the editors keep showing what was saved.
     PlrData.FileName = target;
     PlrData.PlayerName = PlayerNameOf(target);
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
+    RememberSavedFields();
+    ShowHintMessage(QStringLiteral("Saved "), target);
+    return true;
 }
 
 void TFrmMain::SpinDriverStylePropertiesChange() {
@@ -446,4 +506,100 @@ void TFrmMain::EditNumberPlatePropertiesButtonClick(int buttonIndex) {
     QPalette palette = ui->EditNumberPlate->palette();
     palette.setColor(QPalette::Base, colour);
     ui->EditNumberPlate->setPalette(palette);
+}
+
+void TFrmMain::RememberSavedFields() {
+    SavedDriverStyle = PlrData.DriverStyle;
+    SavedNumberPlate = ui->EditNumberPlate->text();
+}
+
+bool TFrmMain::HasUnsavedChanges() const {
+    // Before the first open there is nothing to save the plate into.
+    return !PlrData.FileName.isEmpty() && (PlrData.DriverStyle != SavedDriverStyle ||
+                                           ui->EditNumberPlate->text() != SavedNumberPlate);
+}
+
+bool TFrmMain::ConfirmUnsavedChanges() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    QStringLiteral("Do you want to save the changes to the player profile of "
+                                   "\u201C%1\u201D?")
+                        .arg(PlrData.PlayerName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Your changes are lost if you do not save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Save:
+        // Cancelling the save dialog or a failed save cancels the command as well.
+        return ActFileSaveExecute();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (ConfirmUnsavedChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFrmMain::SetUpDrops() {
+    setAcceptDrops(true);
+    // The text fields take drops of their own; a dragged profile must still reach the window.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+    }
+}
+
+bool TFrmMain::TakeDrag(QDragMoveEvent* event) {
+    if (DraggedProfile(event->mimeData()).isEmpty()) {
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+bool TFrmMain::TakeDrop(QDropEvent* event) {
+    const QString path = DraggedProfile(event->mimeData());
+    if (path.isEmpty()) {
+        return false;
+    }
+    event->acceptProposedAction();
+    // The question about unsaved changes and the error boxes are modal: show them once the
+    // drag has ended, not while the program the file came from still waits for its answer.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (ConfirmUnsavedChanges()) {
+                ActFileOpenAccept(path);
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    // Not accepting the proposed action is what shows the no-drop cursor.
+    if (!TakeDrag(event)) {
+        event->ignore();
+    }
+}
+
+void TFrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!TakeDrag(event)) {
+        event->ignore();
+    }
+}
+
+void TFrmMain::dropEvent(QDropEvent* event) {
+    if (!TakeDrop(event)) {
+        event->ignore();
+    }
 }

@@ -58,13 +58,22 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window, by File > Exit, Alt+F4 or the title bar, first offers to save changes.
+    void closeEvent(QCloseEvent* event) override;
+    // A single local file dropped anywhere on the window is opened like File > Open opens it;
+    // any other drop is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
-    // cancelled dialog runs none.
-    void ActFileOpenAccept();
+    // cancelled dialog runs none. A profile dropped on the window is opened by the same handler.
+    // The Save command reports whether the profile was saved.
+    void ActFileOpenAccept(const QString& path);
+    bool ActFileSaveExecute();
     void ActFileSaveBeforeExecute();
-    void ActFileSaveAccept();
+    bool ActFileSaveAccept();
 
     // The player info editors: every change of the style's value, and the plate's F and R
     // buttons (index 0 and 1).
@@ -90,18 +99,39 @@ private:
     void ShowPicture(const quellory::PictureSource& source);
 
     void SetUpStatusBar();
+    // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
+    // character. It stays until the next hint replaces it; the end of a hint does not clear it.
+    // Text after `text` is shortened in the middle when the panel is too narrow for it.
+    void ShowHintMessage(const QString& text, const QString& shortened = {});
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
+    void SetUpDrops();
+    // Handles a drag over the window or one of its fields; false leaves a drag that carries no
+    // profile to the field, which takes dropped text.
+    bool TakeDrag(QDragMoveEvent* event);
+    bool TakeDrop(QDropEvent* event);
     // The box of a failed Open or Save: the command's message, and the reason as informative
     // text.
     void ShowError(const QString& message, const std::error_code& reason);
 
+    // The style and the plate as the last open or save left them in the file; a difference from
+    // them is a change that a save would write.
+    void RememberSavedFields();
+    bool HasUnsavedChanges() const;
+    // Asks whether to save the changes, if there are any, before a command sets them aside.
+    // True when the command may go on: nothing changed, the changes were saved, or the user
+    // discards them.
+    bool ConfirmUnsavedChanges();
+
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;
     QLabel* SBarPanel1;
+    bool SBarPanel0HoldsMessage = false;
     QMenu* PMenuEdit;
     std::unique_ptr<TEditActions> EditActions;
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
+    int SavedDriverStyle = 0;
+    QString SavedNumberPlate;
 };

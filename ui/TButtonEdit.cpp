@@ -9,6 +9,8 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,25 +19,56 @@ constexpr int kDefaultButton = 0;
 // Characters a plate can store: each has a windows-1252 byte, and none is the zero byte, which
 // would end the plate in the profile. QLineEdit applies the validator to every edit by the
 // user, but not to setText(), so the program may still show any plate a profile holds.
+// The validator also remembers the first character it last refused, for the message that
+// follows the refusal.
 class PlateValidator final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
+        m_refused.reset();
         if (input.size() > TButtonEdit::MaxCharacters)
             return Invalid;
         const QList<uint> characters = input.toUcs4();
-        const bool storable = std::all_of(characters.begin(), characters.end(), [](uint c) {
-            return c != 0 && quellory::PlateByteFromChar(static_cast<char32_t>(c)).has_value();
+        const auto unstorable = std::find_if(characters.begin(), characters.end(), [](uint c) {
+            return c == 0 || !quellory::PlateByteFromChar(static_cast<char32_t>(c)).has_value();
         });
-        return storable ? Acceptable : Invalid;
+        if (unstorable == characters.end())
+            return Acceptable;
+        m_refused = static_cast<char32_t>(*unstorable);
+        return Invalid;
     }
+
+    // The character the last validation refused, once: a refusal for length comes without a
+    // validation, and must not be taken for an earlier one.
+    std::optional<char32_t> TakeRefused() const { return std::exchange(m_refused, std::nullopt); }
+
+private:
+    mutable std::optional<char32_t> m_refused;
 };
 
-TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption) {
+// The character as the message shows it: itself in quotes, or its code where it has no glyph.
+QString Quoted(char32_t character) {
+    const QString text = QString::fromUcs4(&character, 1);
+    if (QChar::isPrint(character) && !QChar::isSpace(character))
+        return QStringLiteral("\u201C%1\u201D").arg(text);
+    return QStringLiteral("The character U+%1")
+        .arg(QString::number(uint{character}, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+QString RefusalReason(std::optional<char32_t> character) {
+    if (character)
+        return QStringLiteral("%1 cannot be stored in a number plate").arg(Quoted(*character));
+    return QStringLiteral("A number plate holds at most %1 characters")
+        .arg(TButtonEdit::MaxCharacters);
+}
+
+TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption,
+                            const QString& toolTip) {
     auto* button = new TEditButton(edit);
     button->setObjectName(QStringLiteral("Button%1").arg(index));
     button->setText(caption);
+    button->setToolTip(toolTip);
     QObject::connect(button, &TEditButton::clicked, edit,
                      [edit, index] { emit edit->buttonClicked(index); });
     return button;
@@ -45,11 +78,17 @@ TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption
 
 TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(MaxCharacters);
-    setValidator(new PlateValidator(this));
+    auto* validator = new PlateValidator(this);
+    setValidator(validator);
+    // Qt refuses an edit for either rule without a word: say which rule it was.
+    connect(this, &QLineEdit::inputRejected, this,
+            [this, validator] { emit inputRefused(RefusalReason(validator->TakeRefused())); });
     setAlignment(Qt::AlignCenter);
 
-    m_buttons = {MakeTextButton(this, 0, QStringLiteral("F")),
-                 MakeTextButton(this, 1, QStringLiteral("R"))};
+    m_buttons = {MakeTextButton(this, 0, QStringLiteral("F"),
+                                QStringLiteral("Preview a front plate (white)")),
+                 MakeTextButton(this, 1, QStringLiteral("R"),
+                                QStringLiteral("Preview a rear plate (yellow)"))};
     m_buttons[kDefaultButton]->setDefault(true);
     layOutButtons();
 }

@@ -24,6 +24,9 @@ public:
 
 signals:
     void buttonClicked(int index);
+    // The user's last edit was refused, in part or whole; `reason` names the character that
+    // cannot be stored, or says that the plate is full.
+    void inputRefused(const QString& reason);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QMenuBar>
 #include <QMimeData>
 
 namespace {
@@ -75,9 +76,12 @@ TEditActions::TEditActions(const Actions& actions, QWidget* window)
 }
 
 void TEditActions::FollowFocus(QWidget* now) {
-    // The focus leaves for nowhere while the program is in the background, and for a popup
-    // while a menu is open; in both cases the field the user was working in stays the target.
-    if (now == nullptr || now->window()->windowType() == Qt::Popup) {
+    // The focus leaves for nowhere while the program is in the background, for a popup while a
+    // menu is open, and for the menu bar while a menu is opened from the keyboard (Alt+E) and
+    // walked with the arrow keys. In each case the field the user was working in stays the
+    // target, and gets the focus back when the menu closes.
+    if (now == nullptr || now->window()->windowType() == Qt::Popup ||
+        qobject_cast<QMenuBar*>(now) != nullptr) {
         return;
     }
     SetTarget(now->window() == window_ ? TextFieldOf(now) : nullptr);

@@ -5,11 +5,14 @@
 
 #include "ui/TEditButton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -31,6 +34,45 @@ TEditButton* MakeSpinButton(QWidget* parent, const char* name, Qt::ArrowType arr
     return button;
 }
 
+// A plain widget would be announced as an unnamed filler; this one is a spin box whose value
+// a screen reader reads and can set.
+class TSpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TSpinEditAccessible(TSpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return QString::number(Spin()->value());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return Spin()->value(); }
+    QVariant minimumValue() const override { return Spin()->minimum(); }
+    QVariant maximumValue() const override { return Spin()->maximum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // As the user could set it: within the range, and not while the editor is disabled.
+    void setCurrentValue(const QVariant& value) override {
+        if (Spin()->isEnabled())
+            Spin()->setValue(std::clamp(value.toInt(), Spin()->minimum(), Spin()->maximum()));
+    }
+
+private:
+    TSpinEdit* Spin() const { return static_cast<TSpinEdit*>(widget()); }
+};
+
+QAccessibleInterface* SpinEditAccessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("TSpinEdit") && object->isWidgetType())
+        return new TSpinEditAccessible(static_cast<TSpinEdit*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
@@ -39,6 +81,8 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(SpinEditAccessibleFor); });
 
     // A click on a button focuses the editor, so that the keys go on from where the mouse was.
     const auto takeFocus = [this] {
@@ -59,6 +103,8 @@ void TSpinEdit::setValue(int value) {
     updateButtons();
     // Only the number changes; the frame and the buttons stay as they are.
     update(textRect());
+    QAccessibleValueChangeEvent announcement(this, m_value);
+    QAccessible::updateAccessibility(&announcement);
     emit valueChanged(m_value);
 }
 

@@ -38,8 +38,13 @@ missing_tool() {
 require_tools() {
     tool=$(missing_tool "$@")
     [ -n "$tool" ] || return 0
-    [ -z "${CI:-}" ] || fail "$tool is not installed"
-    skip "$tool is not installed; scripts/install-deps installs it"
+    requirement_missing "$tool"
+}
+
+# The same for a requirement that is no command, such as a library, named as the user knows it.
+requirement_missing() {
+    [ -z "${CI:-}" ] || fail "$1 is not installed"
+    skip "$1 is not installed; scripts/install-deps installs it"
 }
 
 # Makes the private folder $workdir, named after the first argument, and removes it when the

@@ -32,40 +32,50 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("refusal"); // the last reason given, if any
 
+        const QString full = QStringLiteral("A number plate holds at most 8 characters");
         QTest::newRow("eight characters") << ""
                                           << "LFS 2024"
-                                          << "LFS 2024";
+                                          << "LFS 2024"
+                                          << "";
         QTest::newRow("a ninth character") << ""
                                            << "ABCDEFGHI"
-                                           << "ABCDEFGH";
+                                           << "ABCDEFGH" << full;
         QTest::newRow("into a full field") << "12345678"
                                            << "X"
-                                           << "12345678";
+                                           << "12345678" << full;
         QTest::newRow("windows-1252 letters") << ""
                                               << "Ä€é£ž"
-                                              << "Ä€é£ž";
-        QTest::newRow("characters without a byte") << ""
-                                                   << "AĀ中BЖ"
-                                                   << "AB";
-        QTest::newRow("outside the basic plane") << ""
-                                                 << "A😀B"
-                                                 << "AB";
+                                              << "Ä€é£ž"
+                                              << "";
+        QTest::newRow("characters without a byte")
+            << ""
+            << "AĀ中BŁ"
+            << "AB" << QStringLiteral("\u201CŁ\u201D cannot be stored in a number plate");
+        QTest::newRow("outside the basic plane")
+            << ""
+            << "A😀B"
+            << "AB" << QStringLiteral("\u201C😀\u201D cannot be stored in a number plate");
         // A plate shown by the program may hold control bytes; editing it must still work.
         QTest::newRow("after a control character") << "\u0081\u008D"
                                                    << "ab"
-                                                   << "\u0081\u008Dab";
+                                                   << "\u0081\u008Dab"
+                                                   << "";
     }
 
     void typing() {
         QFETCH(QString, start);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
+        QFETCH(QString, refusal);
 
         TButtonEdit edit;
         edit.setText(start);
+        QSignalSpy refusals(&edit, &TButtonEdit::inputRefused);
         Type(&edit, typed);
         QCOMPARE(edit.text(), expected);
+        QCOMPARE(refusals.isEmpty() ? QString() : refusals.last().first().toString(), refusal);
     }
 
     void pasting_data() {
@@ -73,19 +83,28 @@ private slots:
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("refusal");
 
+        const QString full = QStringLiteral("A number plate holds at most 8 characters");
         QTest::newRow("fits") << "AB" << false << "CD"
-                              << "ABCD";
+                              << "ABCD"
+                              << "";
         QTest::newRow("too long after the text") << "ABCDEF" << false << "XYZW"
-                                                 << "ABCDEFXY";
+                                                 << "ABCDEFXY" << full;
         QTest::newRow("too long over a selection") << "ABC" << true << "0123456789"
-                                                   << "01234567";
+                                                   << "01234567" << full;
         QTest::newRow("into a full field") << "12345678" << false << "9"
-                                           << "12345678";
-        QTest::newRow("a character without a byte") << "AB" << false << "C中D"
-                                                    << "AB";
+                                           << "12345678" << full;
+        QTest::newRow("a character without a byte")
+            << "AB" << false << "C中D"
+            << "AB" << QStringLiteral("\u201C中\u201D cannot be stored in a number plate");
         QTest::newRow("a zero character")
-            << "AB" << false << QStringLiteral("C") + QChar(0) << "AB";
+            << "AB" << false << QStringLiteral("C") + QChar(0) << "AB"
+            << QStringLiteral("The character U+0000 cannot be stored in a number plate");
+        // Cut to eight first, and then still refused for the character.
+        QTest::newRow("too long, with a character without a byte")
+            << "" << false << "ĀBCDEFGHI"
+            << "" << QStringLiteral("\u201CĀ\u201D cannot be stored in a number plate");
     }
 
     void pasting() {
@@ -93,6 +112,7 @@ private slots:
         QFETCH(bool, selectAll);
         QFETCH(QString, clipboard);
         QFETCH(QString, expected);
+        QFETCH(QString, refusal);
 
         QGuiApplication::clipboard()->setText(clipboard);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
@@ -102,15 +122,21 @@ private slots:
         byKey.setText(start);
         if (selectAll)
             byKey.selectAll();
+        QSignalSpy keyRefusals(&byKey, &TButtonEdit::inputRefused);
         QTest::keyClick(&byKey, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(byKey.text(), expected);
+        QCOMPARE(keyRefusals.isEmpty() ? QString() : keyRefusals.last().first().toString(),
+                 refusal);
 
         TButtonEdit byCommand;
         byCommand.setText(start);
         if (selectAll)
             byCommand.selectAll();
+        QSignalSpy commandRefusals(&byCommand, &TButtonEdit::inputRefused);
         byCommand.paste();
         QCOMPARE(byCommand.text(), expected);
+        QCOMPARE(commandRefusals.isEmpty() ? QString() : commandRefusals.last().first().toString(),
+                 refusal);
     }
 
     void programTextIsLimitedToEightCharacters() {
@@ -122,13 +148,17 @@ private slots:
     void buttonsReportTheirIndex_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("F") << 0 << "F";
-        QTest::newRow("R") << 1 << "R";
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("F") << 0 << "F"
+                           << "Preview a front plate (white)";
+        QTest::newRow("R") << 1 << "R"
+                           << "Preview a rear plate (yellow)";
     }
 
     void buttonsReportTheirIndex() {
         QFETCH(int, index);
         QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
 
         TButtonEdit edit;
         edit.setText(QStringLiteral("PLATE"));
@@ -140,6 +170,7 @@ private slots:
         QAbstractButton* button = edit.button(index);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
+        QCOMPARE(button->toolTip(), toolTip);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(clicks.first().first().toInt(), index);

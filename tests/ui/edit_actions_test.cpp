@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -228,6 +230,40 @@ private slots:
         QCOMPARE(plate->text(), QStringLiteral("12"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("AB"));
         QVERIFY(plate->hasFocus());
+    }
+
+    // Opening the Edit menu moves the keyboard focus into the menu bar (from the keyboard) or a
+    // popup (with the mouse); either way the items work on the field the user was in.
+    void editMenuShowsTheSameItemsFromKeyboardAndMouse_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("Alt+E") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void editMenuShowsTheSameItemsFromKeyboardAndMouse() {
+        QFETCH(bool, keyboard);
+        QLineEdit* plate = Field("EditNumberPlate");
+        Focus(plate);
+        QTest::keyClicks(plate, QStringLiteral("AB12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("TBMainMenu"));
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("MnuEdit"));
+
+        if (keyboard) {
+            QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(menu->menuAction()).center());
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(Enabled(), QStringLiteral("Undo Paste SelectAll"));
+
+        // Select All from the open menu selects the plate's text.
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(Action(QStringLiteral("SelectAll"))).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(plate->selectedText(), QStringLiteral("AB12"));
+        QTRY_VERIFY(plate->hasFocus());
     }
 };
 

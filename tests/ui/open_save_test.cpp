@@ -4,6 +4,9 @@
 // cancelled dialogs, and a custom suit picture that cannot be loaded.
 #include "core/embedded_resources.h"
 #include "core/style_pictures.h"
+#include "drag_and_drop.h"
+#include "modal_answers.h"
+#include "profile_files.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 #include "ui/TButtonEdit.h"
@@ -17,56 +20,16 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
 namespace {
-
-constexpr int kProfileSize = 1024;
-
-// A profile with the given style byte and plate bytes; every other byte follows a pattern, so
-// that a byte written in the wrong place shows.
-QByteArray Profile(quint8 style, const QByteArray& plate, int size = kProfileSize) {
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 37 + 11) % 253 + 1);
-    }
-    if (size > 12) {
-        bytes[12] = static_cast<char>(style);
-    }
-    for (int i = 0; i < 8 && 308 + i < size; ++i) {
-        bytes[308 + i] = i < plate.size() ? plate[i] : '\0';
-    }
-    return bytes;
-}
-
-// What a save makes of `before`: the style byte (unless the style is unknown) and the eight
-// plate bytes, nothing else.
-QByteArray Patched(QByteArray before, int style, const QByteArray& plate) {
-    if (style >= 0) {
-        before[12] = static_cast<char>(style);
-    }
-    for (int i = 0; i < 8; ++i) {
-        before[308 + i] = i < plate.size() ? plate[i] : '\0';
-    }
-    return before;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray EmbeddedBytes(const char* name) {
     const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
@@ -85,62 +48,6 @@ QImage Embedded(const QString& name) {
                   QImage::Format_RGB888)
         .convertToFormat(QImage::Format_RGB32);
 }
-
-// Answers the modal windows of the commands as they come: a file dialog gets the next queued
-// file name typed into it and Enter (or is cancelled when the queued name is empty or none is
-// left), a message box is confirmed. Everything shown is recorded.
-class ModalAnswers : public QObject {
-public:
-    struct Shown {
-        QString Title;
-        QString Text; // a box's message, or the file name a file dialog came up with
-        QString Informative;
-        bool ErrorBoxWithOk = false;
-    };
-
-    QStringList FileNames;
-    bool TypeKeyByKey = false; // type the names key by key, which brings up their completion
-    QList<Shown> FileDialogs;
-    QList<Shown> Boxes;
-
-    ModalAnswers() {
-        connect(&Timer, &QTimer::timeout, this, &ModalAnswers::Answer);
-        Timer.start(10);
-    }
-
-private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            Boxes.append({box->windowTitle(), box->text(), box->informativeText(),
-                          box->icon() == QMessageBox::Critical &&
-                              box->standardButtons() == QMessageBox::Ok});
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            FileDialogs.append(
-                {dialog->windowTitle(), dialog->selectedFiles().value(0), {}, false});
-            const QString name = FileNames.isEmpty() ? QString() : FileNames.takeFirst();
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name.isEmpty() || edit == nullptr) {
-                dialog->reject();
-                return;
-            }
-            // As the user types it: into the focused name field, which also drops the file
-            // that the dialog came up with selected.
-            QApplication::setActiveWindow(dialog);
-            edit->setFocus();
-            if (TypeKeyByKey) {
-                edit->clear();
-                QTest::keyClicks(edit, name);
-            } else {
-                edit->setText(name);
-            }
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-    }
-
-    QTimer Timer;
-};
 
 } // namespace
 
@@ -163,6 +70,7 @@ private:
     TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
     TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
     QString PlayerName() const { return Find<QLineEdit>("EditPlayerName")->text(); }
+    QString Panel0() const { return Find<QLabel>("SBarPanel0")->text(); }
     QString Panel1() const { return Find<QLabel>("SBarPanel1")->text(); }
     bool SaveEnabled() const { return Find<QAction>("ActFileSave")->isEnabled(); }
     QImage Preview() const { return Find<QLabel>("ImgDriver")->pixmap().toImage(); }
@@ -536,11 +444,14 @@ private slots:
         TypePlate(QStringLiteral("EDITED"));
 
         WriteFile(PathOf("Other.ply"), Profile(20, "OTHER"));
+        // Open first asks about the changes; discarding them leads on to the dialog.
+        modals->BoxAnswers << QMessageBox::Discard;
         Open(QString());
         Save(QString());
 
         QCOMPARE(modals->FileDialogs.size(), 3);
-        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(modals->Boxes[0].Icon, QMessageBox::Question);
         QCOMPARE(window->PlrData.FileName, loaded);
         QCOMPARE(window->PlrData.DriverStyle, 7);
         QCOMPARE(Style()->value(), 7);
@@ -625,6 +536,130 @@ private slots:
         QVERIFY(Plate()->text().size() <= 8);
         Save(PathOf("Racer.ply"));
         QCOMPARE(ReadFile(PathOf("Racer.ply")), Patched(Profile(2, "OLD"), 2, saved));
+    }
+
+    void droppedFileOpensAsFileOpenDoes_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("dragged"); // "files:" and names, "url:" and an address, or text
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("error"); // the error box that a taken drop shows, if any
+
+        QTest::newRow("a profile on the preview") << "ImgDriver"
+                                                  << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the style editor") << "SpinDriverStyle"
+                                                       << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the plate field") << "EditNumberPlate"
+                                                      << "files:Rival.ply" << true << "";
+        QTest::newRow("a profile on the name field") << "EditPlayerName"
+                                                     << "files:Rival.ply" << true << "";
+        QTest::newRow("a file that is gone")
+            << "ImgDriver"
+            << "files:Gone.ply" << true << "Could not open player profile.";
+        QTest::newRow("two profiles") << "ImgDriver"
+                                      << "files:Rival.ply,Racer.ply" << false << "";
+        QTest::newRow("a folder") << "ImgDriver"
+                                  << "files:other" << false << "";
+        QTest::newRow("a web address") << "ImgDriver"
+                                       << "url:https://example.com/Rival.ply" << false << "";
+        QTest::newRow("text") << "ImgDriver"
+                              << "Rival.ply" << false << "";
+    }
+
+    // The drop is sent to the widget under the mouse, which passes it on to the window unless
+    // it takes drops itself.
+    void droppedFileOpensAsFileOpenDoes() {
+        QFETCH(QString, target);
+        QFETCH(QString, dragged);
+        QFETCH(bool, taken);
+        QFETCH(QString, error);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("other")));
+        WriteFile(PathOf("Racer.ply"), Profile(4, "AB"));
+        WriteFile(PathOf("Rival.ply"), Profile(8, "RIVAL"));
+        Open(PathOf("Racer.ply"));
+        QMimeData data;
+        if (dragged.startsWith(QStringLiteral("files:"))) {
+            QStringList paths;
+            for (const QString& name : dragged.mid(6).split(QLatin1Char(','))) {
+                paths << PathOf(name);
+            }
+            SetFiles(data, paths);
+        } else if (dragged.startsWith(QStringLiteral("url:"))) {
+            data.setUrls({QUrl(dragged.mid(4))});
+        } else {
+            data.setText(dragged);
+        }
+        QWidget* widget = Find<QWidget>(qPrintable(target));
+        // Qt sends a drag to the first widget from the one under the mouse up that takes drops.
+        while (!widget->acceptDrops()) {
+            widget = widget->parentWidget();
+        }
+
+        const DragResult result = DragAndDrop(widget, data);
+
+        QCOMPARE(result.Entered, taken);
+        QCOMPARE(result.Dropped, taken);
+        QCOMPARE(modals->FileDialogs.size(), 1);
+        QCOMPARE(modals->Boxes.size(), error.isEmpty() ? 0 : 1);
+        const bool opened = taken && error.isEmpty();
+        if (!error.isEmpty()) {
+            QCOMPARE(modals->Boxes[0].Text, error);
+            QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        }
+        QCOMPARE(window->PlrData.FileName, PathOf(opened ? "Rival.ply" : "Racer.ply"));
+        QCOMPARE(Style()->value(), opened ? 8 : 4);
+        QCOMPARE(PlayerName(), QLatin1String(opened ? "Rival" : "Racer"));
+        QCOMPARE(Plate()->text(), QLatin1String(opened ? "RIVAL" : "AB"));
+        QCOMPARE(Panel1(), PathOf(opened ? "Rival.ply" : "Racer.ply"));
+    }
+
+    void textDroppedOnThePlateFieldStaysText() {
+        QMimeData data;
+        data.setText(QStringLiteral("XY 1"));
+        const DragResult result = DragAndDrop(Plate(), data);
+        QVERIFY(result.Dropped);
+        QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
+    }
+
+    // A message in the hint panel stays until the next hint; the end of one does not clear it.
+    void hintPanelTellsOfRefusedCharactersAndSaves() {
+        const QString loaded = PathOf("Racer.ply");
+        WriteFile(loaded, Profile(3, "AB"));
+        Open(loaded);
+        const auto hint = [this](const QString& tip) {
+            QStatusTipEvent event(tip);
+            QCoreApplication::sendEvent(window.get(), &event);
+        };
+
+        Plate()->setFocus();
+        QTest::sendKeyEvent(QTest::Click, Plate(), Qt::Key_unknown, QStringLiteral("\u0141"),
+                            Qt::NoModifier);
+        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
+        QCOMPARE(Panel0(), QStringLiteral("\u201C\u0141\u201D cannot be stored in a number plate"));
+        hint(QString());
+        QCOMPARE(Panel0(), QStringLiteral("\u201C\u0141\u201D cannot be stored in a number plate"));
+
+        TypePlate(QStringLiteral("ABCDEFGHI"));
+        QCOMPARE(Panel0(), QStringLiteral("A number plate holds at most 8 characters"));
+
+        Save(loaded);
+        const auto* panel = Find<QLabel>("SBarPanel0");
+        // The path is shortened in the middle to fit the panel; its start and file name stay.
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ") + loaded.left(3)),
+                 qPrintable(Panel0()));
+        QVERIFY2(Panel0().endsWith(QStringLiteral("Racer.ply")), qPrintable(Panel0()));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(Panel0()) <= panel->contentsRect().width());
+        hint(QString());
+        QVERIFY(Panel0().startsWith(QStringLiteral("Saved ")));
+
+        hint(QStringLiteral("Opens an existing file"));
+        QCOMPARE(Panel0(), QStringLiteral("Opens an existing file"));
+        hint(QString());
+        QCOMPARE(Panel0(), QString());
+
+        // A failed save says nothing of the kind.
+        Save(PathOf("nowhere/Racer.ply"));
+        QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(Panel0(), QString());
     }
 
     void typedNameLeavesNoCompletionListBehind() {

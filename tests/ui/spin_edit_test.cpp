@@ -4,6 +4,7 @@
 #include "ui/TSpinEdit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -213,6 +214,41 @@ private slots:
         QCOMPARE(down.right() + 1, up.left());
         QVERIFY(up.right() < spin.width() && up.right() >= spin.width() - 4);
         QVERIFY(down.left() > spin.width() / 3);
+    }
+
+    // What a screen reader learns of the editor: a spin box with its name, whose value it reads
+    // and sets through the value interface. That it hears each change is left to the
+    // end-to-end test with a real screen reader's library: Qt passes change events on only
+    // while such a client listens.
+    void screenReadersReadAndSetTheValue() {
+        TSpinEdit spin;
+        spin.setMaximum(33);
+        spin.setValue(5);
+        spin.setAccessibleName(QStringLiteral("Driver Style"));
+        spin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spin));
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&spin);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::SpinBox);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Driver Style"));
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("5"));
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->currentValue().toInt(), 5);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 33);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+
+        QTest::keyClick(&spin, Qt::Key_Up);
+        QCOMPARE(value->currentValue().toInt(), 6);
+        value->setCurrentValue(40); // held to the range, as a step would be
+        QCOMPARE(spin.value(), 33);
+        spin.setValue(-1); // the program may set a value outside the range
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("-1"));
+        spin.setEnabled(false);
+        value->setCurrentValue(3); // no more than the user could do
+        QCOMPARE(spin.value(), -1);
     }
 };
 

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Profiles for the tests that open and save them through the main window: made to measure,
+// written, read back, and what a save should make of them.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+inline constexpr int kProfileSize = 1024;
+
+// A profile with the given style byte and plate bytes; every other byte follows a pattern, so
+// that a byte written in the wrong place shows.
+inline QByteArray Profile(quint8 style, const QByteArray& plate, int size = kProfileSize) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 37 + 11) % 253 + 1);
+    }
+    if (size > 12) {
+        bytes[12] = static_cast<char>(style);
+    }
+    for (int i = 0; i < 8 && 308 + i < size; ++i) {
+        bytes[308 + i] = i < plate.size() ? plate[i] : '\0';
+    }
+    return bytes;
+}
+
+// What a save makes of `before`: the style byte (unless the style is unknown) and the eight
+// plate bytes, nothing else.
+inline QByteArray Patched(QByteArray before, int style, const QByteArray& plate) {
+    if (style >= 0) {
+        before[12] = static_cast<char>(style);
+    }
+    for (int i = 0; i < 8; ++i) {
+        before[308 + i] = i < plate.size() ? plate[i] : '\0';
+    }
+    return before;
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
