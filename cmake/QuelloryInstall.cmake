@@ -11,8 +11,29 @@ set(QUELLORY_INSTALL_PKGDIR "${CMAKE_INSTALL_LIBDIR}/quellory" CACHE STRING
     "Folder of the program and its data/custom_suits/, relative to the prefix")
 set(QUELLORY_DEVELOPER_NAME "The Quellory developers" CACHE STRING
     "The maker's name in the AppStream metainfo and the package's maintainer field")
-# The day the version in project() was released; change the two together.
-set(QUELLORY_RELEASE_DATE "2026-12-13")
+# The day the version in project() was released: the date of the changelog's newest entry,
+# whose version QuelloryDocs checks against project(), so that the two change together.
+file(STRINGS "${PROJECT_SOURCE_DIR}/resources/debian/changelog.in" quellory_release_line
+    REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT quellory_release_line MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "resources/debian/changelog.in: the newest entry has no date line")
+endif()
+set(quellory_release_day "${CMAKE_MATCH_1}")
+set(quellory_release_year "${CMAKE_MATCH_3}")
+set(quellory_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND quellory_months "${CMAKE_MATCH_2}" quellory_release_month)
+math(EXPR quellory_release_month "${quellory_release_month} + 1")
+if(quellory_release_month EQUAL 0)
+    message(FATAL_ERROR "resources/debian/changelog.in: unknown month in '${quellory_release_line}'")
+endif()
+string(LENGTH "${quellory_release_day}" quellory_release_day_digits)
+if(quellory_release_day_digits EQUAL 1)
+    set(quellory_release_day "0${quellory_release_day}")
+endif()
+if(quellory_release_month LESS 10)
+    set(quellory_release_month "0${quellory_release_month}")
+endif()
+set(QUELLORY_RELEASE_DATE "${quellory_release_year}-${quellory_release_month}-${quellory_release_day}")
 
 set(quellory_install_dir "${PROJECT_BINARY_DIR}/install")
 set(quellory_suits_readme "${PROJECT_SOURCE_DIR}/resources/custom_suits/README.txt")
