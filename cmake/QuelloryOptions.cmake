@@ -9,6 +9,14 @@ target_compile_options(quellory_options INTERFACE
     $<$<AND:$<BOOL:${QUELLORY_WERROR}>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>:-Werror>)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
+# The sanitizer build: any error report ends the program, so that a test that meets one fails.
+if(QUELLORY_SANITIZE)
+    set(quellory_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_compile_options(quellory_options INTERFACE ${quellory_sanitizers}
+        -fno-omit-frame-pointer)
+    target_link_options(quellory_options INTERFACE ${quellory_sanitizers})
+endif()
+
 # Optimised builds for Linux are hardened as Debian hardens its packages: the checked forms
 # of the C library's buffer functions, and a relocation table made read-only once it is bound
 # at start-up.
