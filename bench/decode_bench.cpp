@@ -2,7 +2,7 @@
 // Decoding an embedded baseline picture and a progressive one with our decoder and with Qt's
 // QImage::loadFromData on the same bytes, into the same 32-bit layout (QImage::Format_RGB32).
 //
-// The machine is shared and noisy, so every iteration decodes the picture all three ways in a
+// The machine is shared and noisy, so every iteration decodes the picture both ways in a
 // rotating order and times each decode on its own: load that comes and goes hits all sides
 // alike. Each repetition keeps the medians of its iterations and the median of the per-
 // iteration ratios; the repetitions of both pictures run interleaved in random order, and
@@ -42,13 +42,12 @@ std::span<const std::uint8_t> Bytes(const char* name) {
     return *bytes;
 }
 
-enum Side { kOurs, kOursReused, kQt, kSides };
+enum Side { kOurs, kQt, kSides };
 
 void Compare(benchmark::State& state, const char* name) {
     const auto bytes = Bytes(name);
-    quellory::PicturePixels reused;
     std::vector<double> times[kSides];
-    std::vector<double> ratios[2];
+    std::vector<double> ratios;
     for (auto _ : state) {
         double iteration[kSides] = {};
         const auto rotation = static_cast<int>(times[0].size() % kSides);
@@ -56,12 +55,8 @@ void Compare(benchmark::State& state, const char* name) {
             const int side = (rotation + step) % kSides;
             const Clock::time_point start = Clock::now();
             if (side == kOurs) {
-                const quellory::PicturePixels pixels =
-                    quellory::DecodeJpegPixels(bytes, quellory::PixelLayout::Rgb32);
+                const quellory::PicturePixels pixels = quellory::DecodeJpegPixels(bytes);
                 benchmark::DoNotOptimize(pixels.Data.get());
-            } else if (side == kOursReused) {
-                quellory::DecodeJpegPixels(bytes, quellory::PixelLayout::Rgb32, reused);
-                benchmark::DoNotOptimize(reused.Data.get());
             } else {
                 QImage image;
                 if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "JPEG") ||
@@ -75,17 +70,14 @@ void Compare(benchmark::State& state, const char* name) {
         }
         for (int side = 0; side < kSides; ++side)
             times[side].push_back(iteration[side]);
-        ratios[0].push_back(iteration[kOurs] / iteration[kQt]);
-        ratios[1].push_back(iteration[kOursReused] / iteration[kQt]);
-        state.SetIterationTime((iteration[kOurs] + iteration[kOursReused] + iteration[kQt]) / 1e6);
+        ratios.push_back(iteration[kOurs] / iteration[kQt]);
+        state.SetIterationTime((iteration[kOurs] + iteration[kQt]) / 1e6);
     }
     if (times[0].empty())
         return;
     state.counters["ours_us"] = Median(times[kOurs]);
-    state.counters["reused_us"] = Median(times[kOursReused]);
     state.counters["qt_us"] = Median(times[kQt]);
-    state.counters["ours/qt"] = Median(ratios[0]);
-    state.counters["reused/qt"] = Median(ratios[1]);
+    state.counters["ours/qt"] = Median(ratios);
 }
 
 } // namespace
@@ -106,11 +98,9 @@ int main(int argc, char** argv) {
 
     SummaryLine("\nMedian decode time into Format_RGB32 (goal: ours / Qt at most 0.80)\n");
     for (const auto& [name, counters] : *medians) {
-        SummaryLine("  %-30s ours %6.0f us  Qt %6.0f us  ours/Qt %.2f   "
-                    "reused buffer %6.0f us  reused/Qt %.2f\n",
-                    name.c_str(), counters.at("ours_us").value, counters.at("qt_us").value,
-                    counters.at("ours/qt").value, counters.at("reused_us").value,
-                    counters.at("reused/qt").value);
+        SummaryLine("  %-30s ours %6.0f us  Qt %6.0f us  ours/Qt %.2f\n", name.c_str(),
+                    counters.at("ours_us").value, counters.at("qt_us").value,
+                    counters.at("ours/qt").value);
     }
     return 0;
 }

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     auto* central = new QWidget;
     auto* columns = new QHBoxLayout(central);
     auto* picture = new QLabel;
-    quellory::PicturePixels pixels = quellory::LoadPicturePixels(
-        {}, {quellory::PictureKind::Embedded, "QLRLOGO"}, quellory::PixelLayout::Rgb32);
+    quellory::PicturePixels pixels =
+        quellory::LoadPicturePixels({}, {quellory::PictureKind::Embedded, "QLRLOGO"});
     std::uint8_t* data = pixels.Data.release();
     picture->setPixmap(QPixmap::fromImage(QImage(
         data, pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Stride),

@@ -208,7 +208,6 @@ double SlowestRefusal(const QString& suitsDir, const std::vector<Refused>& files
             try {
                 quellory::LoadPicturePixels(std::filesystem::path(suitsDir.toStdU16String()) / "",
                                             {quellory::PictureKind::CustomSuit, "32"},
-                                            quellory::PixelLayout::Rgb32,
                                             {kPreview.width(), kPreview.height()});
                 std::fprintf(stderr, "suit_step_bench: %s was shown\n", file.Name);
                 std::exit(1);

@@ -313,19 +313,14 @@ Picture DecodeJpeg(JpegInput input, ShownSize shown) {
     return picture;
 }
 
-void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels, ShownSize shown) {
-    const bool rgb24 = layout == PixelLayout::Rgb24;
-    if (pixels.Layout != layout)
-        pixels.Data.reset();
-    pixels.Layout = layout;
-    Job job{rgb24 ? JCS_EXT_RGB : kRgb32Space, rgb24 ? 3 : 4, shown,
+PicturePixels DecodeJpegPixels(JpegInput input, ShownSize shown) {
+    PicturePixels pixels;
+    Job job{kRgb32Space, 4, shown,
             [](void* owner, int width, int height, std::size_t stride) noexcept -> std::uint8_t* {
                 auto& target = *static_cast<PicturePixels*>(owner);
-                if (target.Data == nullptr || target.Width != width || target.Height != height) {
-                    // No zero fill: the decoder writes every byte.
-                    target.Data.reset(new (std::nothrow)
-                                          std::uint8_t[stride * static_cast<std::size_t>(height)]);
-                }
+                // No zero fill: the decoder writes every byte.
+                target.Data.reset(new (std::nothrow)
+                                      std::uint8_t[stride * static_cast<std::size_t>(height)]);
                 target.Width = width;
                 target.Height = height;
                 target.Stride = stride;
@@ -333,11 +328,6 @@ void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels
             },
             &pixels};
     Decode(input, job);
-}
-
-PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout, ShownSize shown) {
-    PicturePixels pixels;
-    DecodeJpegPixels(input, layout, pixels, shown);
     return pixels;
 }
 

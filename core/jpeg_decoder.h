@@ -45,12 +45,6 @@ struct JpegInput {
 // kMaxPictureSide or with more than kMaxScans scans. `shown` is the size the caller shows the
 // picture at (see ShownSize); by default every pixel is decoded.
 Picture DecodeJpeg(JpegInput input, ShownSize shown = {});
-PicturePixels DecodeJpegPixels(JpegInput input, PixelLayout layout, ShownSize shown = {});
-
-// DecodeJpegPixels into `pixels`, reusing its buffer when the new picture has the same size
-// and layout: a caller that keeps one PicturePixels for decoding saves allocating (and the
-// system clearing) the memory of every picture. After a failure its contents are unspecified.
-void DecodeJpegPixels(JpegInput input, PixelLayout layout, PicturePixels& pixels,
-                      ShownSize shown = {});
+PicturePixels DecodeJpegPixels(JpegInput input, ShownSize shown = {});
 
 } // namespace quellory

@@ -85,17 +85,9 @@ Picture LoadPicture(const fs::path& suitsDir, const PictureSource& source) {
 }
 
 PicturePixels LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source,
-                                PixelLayout layout, ShownSize shown) {
-    return Load(suitsDir, source, [layout, shown](JpegInput input) {
-        return DecodeJpegPixels(input, layout, shown);
-    });
-}
-
-void LoadPicturePixels(const fs::path& suitsDir, const PictureSource& source, PixelLayout layout,
-                       PicturePixels& pixels, ShownSize shown) {
-    Load(suitsDir, source, [layout, &pixels, shown](JpegInput input) {
-        DecodeJpegPixels(input, layout, pixels, shown);
-    });
+                                ShownSize shown) {
+    return Load(suitsDir, source,
+                [shown](JpegInput input) { return DecodeJpegPixels(input, shown); });
 }
 
 } // namespace quellory

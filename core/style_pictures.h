@@ -61,30 +61,17 @@ PictureSource PictureFor(const std::filesystem::path& suitsDir, int style);
 // Decodes the picture anew on every call; throws PictureError.
 Picture LoadPicture(const std::filesystem::path& suitsDir, const PictureSource& source);
 
-// How the pixels of a decoded picture lie in memory.
-enum class PixelLayout {
-    Rgb24, // three bytes per pixel: R, G, B
-    // One 32-bit word per pixel, 0xFFRRGGBB in the machine's byte order: the layout of
-    // QImage::Format_RGB32, so a picture can be shown without converting it.
-    Rgb32,
-};
-
-// A decoded bitmap in the layout asked for, rows top to bottom.
+// A decoded bitmap as the window shows it: one 32-bit word per pixel, 0xFFRRGGBB in the
+// machine's byte order, the layout of QImage::Format_RGB32, so that it is shown without
+// converting it. Rows top to bottom.
 struct PicturePixels {
     int Width = 0, Height = 0;
-    PixelLayout Layout = PixelLayout::Rgb32;
     std::size_t Stride = 0;               // bytes from the start of one row to the next
     std::unique_ptr<std::uint8_t[]> Data; // Height * Stride bytes
 };
 
-// LoadPicture into the given layout, decoded for the size it is shown at.
+// LoadPicture for the window: in its pixel words, decoded for the size it is shown at.
 PicturePixels LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
-                                PixelLayout layout, ShownSize shown = {});
-
-// LoadPicturePixels into `pixels`, reusing its buffer when the size and layout stay the same
-// (they do for all the program's own pictures). After a failure its contents are unspecified,
-// so it should not be the bitmap on show.
-void LoadPicturePixels(const std::filesystem::path& suitsDir, const PictureSource& source,
-                       PixelLayout layout, PicturePixels& pixels, ShownSize shown = {});
+                                ShownSize shown = {});
 
 } // namespace quellory

@@ -6,8 +6,8 @@
 // The first input byte picks the mode: decode the rest as it is, or take an embedded picture
 // and overwrite it at some offset with the rest, or cut it off there. The last two reach deep
 // into baseline and progressive decoding at once, where a fuzzer starting from nothing would
-// first have to find the structure of a JPEG file. Its two top bits pick the pixel layout and
-// whether the picture is decoded for the preview's size, at a smaller scale when it is larger.
+// first have to find the structure of a JPEG file. Its top bit picks whether the picture is
+// decoded for the preview's size, at a smaller scale when it is larger.
 #include "core/embedded_resources.h"
 #include "core/jpeg_decoder.h"
 
@@ -39,14 +39,13 @@ std::vector<std::uint8_t> Embedded(std::uint8_t pick) {
 // The preview's size: a larger picture is decoded at a smaller scale.
 constexpr quellory::ShownSize kPreview{260, 475};
 
-void Decode(std::span<const std::uint8_t> jpeg, bool rgb24, bool forPreview) {
+void Decode(std::span<const std::uint8_t> jpeg, bool forPreview) {
     try {
-        const quellory::PicturePixels pixels = quellory::DecodeJpegPixels(
-            jpeg, rgb24 ? quellory::PixelLayout::Rgb24 : quellory::PixelLayout::Rgb32,
-            forPreview ? kPreview : quellory::ShownSize{});
+        const quellory::PicturePixels pixels =
+            quellory::DecodeJpegPixels(jpeg, forPreview ? kPreview : quellory::ShownSize{});
         Check(pixels.Width > 0 && pixels.Width <= quellory::kMaxPictureSide);
         Check(pixels.Height > 0 && pixels.Height <= quellory::kMaxPictureSide);
-        Check(pixels.Stride == static_cast<std::size_t>(pixels.Width) * (rgb24 ? 3 : 4));
+        Check(pixels.Stride == static_cast<std::size_t>(pixels.Width) * 4);
         // The buffer holds every row it claims: ASan sees a read past a short one.
         const volatile std::uint8_t last =
             pixels.Data[pixels.Stride * static_cast<std::size_t>(pixels.Height) - 1];
@@ -68,24 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4)
         return 0;
     const std::uint8_t mode = data[0];
-    const bool rgb24 = (mode & 0x80) != 0;
-    const bool forPreview = (mode & 0x40) != 0;
+    const bool forPreview = (mode & 0x80) != 0;
     switch (mode % 3) {
     case 0:
-        Decode({data + 1, size - 1}, rgb24, forPreview);
+        Decode({data + 1, size - 1}, forPreview);
         break;
     case 1: {
         std::vector<std::uint8_t> jpeg = Embedded(data[1]);
         const std::size_t at = (std::size_t{data[2]} << 8 | data[3]) * jpeg.size() / 65536;
         const std::size_t count = std::min(size - 4, jpeg.size() - at);
         std::copy(data + 4, data + 4 + count, jpeg.begin() + static_cast<std::ptrdiff_t>(at));
-        Decode(jpeg, rgb24, forPreview);
+        Decode(jpeg, forPreview);
         break;
     }
     default: {
         std::vector<std::uint8_t> jpeg = Embedded(data[1]);
         jpeg.resize((std::size_t{data[2]} << 8 | data[3]) * jpeg.size() / 65536);
-        Decode(jpeg, rgb24, forPreview);
+        Decode(jpeg, forPreview);
         break;
     }
     }

@@ -228,8 +228,8 @@ void TFrmMain::ShowPictureOf(int style) {
 
 void TFrmMain::ShowPicture(const quellory::PictureSource& source) {
     const QSize shown = ui->ImgDriver->contentsRect().size() * ui->ImgDriver->devicePixelRatio();
-    quellory::PicturePixels pixels = quellory::LoadPicturePixels(
-        AppData.SuitsDir, source, quellory::PixelLayout::Rgb32, {shown.width(), shown.height()});
+    quellory::PicturePixels pixels =
+        quellory::LoadPicturePixels(AppData.SuitsDir, source, {shown.width(), shown.height()});
     // The decoder's words are already in the layout of Format_RGB32: the image takes over the
     // buffer as it is, and the pixmap shares it instead of converting or copying it.
     std::uint8_t* data = pixels.Data.release();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
@@ -71,7 +72,7 @@ class BadJpegTest : public testing::TestWithParam<BadCase> {};
 TEST_P(BadJpegTest, FailsWithItsMessageFromMemoryAndFromAFile) {
     const Bytes bytes = GetParam().bytes();
     try {
-        DecodeJpegPixels(std::span(bytes), PixelLayout::Rgb32);
+        DecodeJpegPixels(std::span(bytes));
         ADD_FAILURE() << "decoded from memory";
     } catch (const PictureError& error) {
         EXPECT_EQ(error.what(), GetParam().message) << "from memory";
@@ -144,16 +145,19 @@ TEST_P(CustomSuitTest, IsShownOrRefusedWithItsReason) {
     test::WriteBytes(suits / "27.jpg", GetParam().bytes());
     const PictureSource source{PictureKind::CustomSuit, "27"};
     try {
-        const PicturePixels pixels =
-            LoadPicturePixels(suits.path(), source, PixelLayout::Rgb24, {260, 475});
+        const PicturePixels pixels = LoadPicturePixels(suits.path(), source, {260, 475});
         EXPECT_EQ(GetParam().message, "") << "shown";
-        const std::uint8_t* middle = pixels.Data.get() +
-                                     pixels.Stride * static_cast<std::size_t>(pixels.Height / 2) +
-                                     static_cast<std::size_t>(pixels.Width / 2) * 3;
+        std::uint32_t middle = 0;
+        std::memcpy(&middle,
+                    pixels.Data.get() +
+                        pixels.Stride * static_cast<std::size_t>(pixels.Height / 2) +
+                        static_cast<std::size_t>(pixels.Width / 2) * 4,
+                    4);
         const bool gray = std::string(GetParam().name) == "Grayscale";
-        EXPECT_NEAR(middle[0], kRed, 3);
-        EXPECT_NEAR(middle[1], gray ? kRed : kGreen, 3);
-        EXPECT_NEAR(middle[2], gray ? kRed : kBlue, 3);
+        EXPECT_EQ(middle >> 24, 0xFFU);
+        EXPECT_NEAR(static_cast<int>(middle >> 16 & 0xFF), kRed, 3);
+        EXPECT_NEAR(static_cast<int>(middle >> 8 & 0xFF), gray ? kRed : kGreen, 3);
+        EXPECT_NEAR(static_cast<int>(middle & 0xFF), gray ? kRed : kBlue, 3);
     } catch (const PictureError& error) {
         EXPECT_EQ(error.what(), GetParam().message);
         const std::string reason = GetParam().reason;
@@ -206,7 +210,7 @@ TEST_P(ScaledDecodeTest, CoversTheShownSize) {
     const auto [size, expected] = GetParam();
     const Bytes jpeg = Encoded({.Width = size.width, .Height = size.height});
     const PicturePixels pixels =
-        DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32, {size.shownWidth, size.shownHeight});
+        DecodeJpegPixels(std::span(jpeg), {size.shownWidth, size.shownHeight});
     EXPECT_EQ(pixels.Width, expected.width);
     EXPECT_EQ(pixels.Height, expected.height);
 }
@@ -235,9 +239,8 @@ TEST_P(ProgressiveScaleTest, LooksLikeTheBaselinePicture) {
     encoding.Progressive = true;
     const Bytes progressive = Encoded(encoding);
     const ShownSize shown{size.shownWidth, size.shownHeight};
-    const PicturePixels expected = DecodeJpegPixels(std::span(baseline), PixelLayout::Rgb24, shown);
-    const PicturePixels actual =
-        DecodeJpegPixels(std::span(progressive), PixelLayout::Rgb24, shown);
+    const PicturePixels expected = DecodeJpegPixels(std::span(baseline), shown);
+    const PicturePixels actual = DecodeJpegPixels(std::span(progressive), shown);
     ASSERT_EQ(actual.Width, expected.Width);
     ASSERT_EQ(actual.Height, expected.Height);
     EXPECT_TRUE(std::equal(expected.Data.get(),
@@ -256,9 +259,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProgressiveScaleTest,
 TEST(JpegDecoder, OwnPicturesForThePreviewAreDecodedWhole) {
     for (const char* name : {kBaseline, kProgressive, "QLRLOGO"}) {
         const Bytes jpeg = EmbeddedPicture(name);
-        const PicturePixels full = DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32);
-        const PicturePixels shown =
-            DecodeJpegPixels(std::span(jpeg), PixelLayout::Rgb32, {260, 475});
+        const PicturePixels full = DecodeJpegPixels(std::span(jpeg));
+        const PicturePixels shown = DecodeJpegPixels(std::span(jpeg), {260, 475});
         ASSERT_EQ(shown.Width, 260) << name;
         ASSERT_EQ(shown.Height, 500) << name;
         EXPECT_TRUE(

@@ -128,7 +128,7 @@ std::vector<std::string> EmbeddedNames() {
 
 class EmbeddedPictureTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(EmbeddedPictureTest, DecodesTo260x500InBothLayouts) {
+TEST_P(EmbeddedPictureTest, DecodesTo260x500AsRgbAndAsTheWindowsWords) {
     const PictureSource source{PictureKind::Embedded, GetParam()};
     const Picture rgb = LoadPicture("", source);
     ASSERT_EQ(rgb.Width, 260);
@@ -137,7 +137,7 @@ TEST_P(EmbeddedPictureTest, DecodesTo260x500InBothLayouts) {
     // A picture of one flat colour would be a decoder that wrote nothing.
     EXPECT_NE(std::count(rgb.Rgb.begin(), rgb.Rgb.end(), rgb.Rgb[0]), std::ssize(rgb.Rgb));
 
-    const PicturePixels words = LoadPicturePixels("", source, PixelLayout::Rgb32);
+    const PicturePixels words = LoadPicturePixels("", source);
     ASSERT_EQ(words.Width, 260);
     ASSERT_EQ(words.Height, 500);
     ASSERT_EQ(words.Stride, 260U * 4U);
@@ -161,26 +161,6 @@ TEST_P(EmbeddedPictureTest, DRIVER00ToDRIVER0AAreProgressiveTheRestBaseline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EmbeddedPictureTest, testing::ValuesIn(EmbeddedNames()));
-
-TEST(PicturePixels, AKeptBufferIsReusedForPicturesOfTheSameSizeAndLayout) {
-    const PictureSource baseline{PictureKind::Embedded, "DRIVER0B"};
-    const PictureSource progressive{PictureKind::Embedded, "DRIVER05"};
-    PicturePixels kept;
-    LoadPicturePixels("", baseline, PixelLayout::Rgb32, kept);
-    const std::uint8_t* const buffer = kept.Data.get();
-
-    LoadPicturePixels("", progressive, PixelLayout::Rgb32, kept);
-    EXPECT_EQ(kept.Data.get(), buffer);
-    const PicturePixels fresh = LoadPicturePixels("", progressive, PixelLayout::Rgb32);
-    ASSERT_EQ(kept.Stride * 500, fresh.Stride * 500);
-    EXPECT_TRUE(std::equal(kept.Data.get(), kept.Data.get() + kept.Stride * 500, fresh.Data.get()));
-
-    LoadPicturePixels("", progressive, PixelLayout::Rgb24, kept);
-    EXPECT_EQ(kept.Layout, PixelLayout::Rgb24);
-    ASSERT_EQ(kept.Stride, 260U * 3U);
-    const Picture rgb = LoadPicture("", progressive);
-    EXPECT_TRUE(std::equal(rgb.Rgb.begin(), rgb.Rgb.end(), kept.Data.get()));
-}
 
 TEST(CustomSuit, IsFoundBesideTheExecutableWhateverTheWorkingDirectory) {
     TempDir install;
