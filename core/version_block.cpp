@@ -16,35 +16,35 @@ namespace {
 
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
-    bool AtEnd() const { return at_ == bytes_.size(); }
+    bool AtEnd() const { return m_at == m_bytes.size(); }
 
     bool U16(std::uint16_t& value) {
-        if (bytes_.size() - at_ < 2)
+        if (m_bytes.size() - m_at < 2)
             return false;
-        value = static_cast<std::uint16_t>(bytes_[at_] | (bytes_[at_ + 1] << 8));
-        at_ += 2;
+        value = static_cast<std::uint16_t>(m_bytes[m_at] | (m_bytes[m_at + 1] << 8));
+        m_at += 2;
         return true;
     }
 
     bool U32(std::uint32_t& value) {
-        if (bytes_.size() - at_ < 4)
+        if (m_bytes.size() - m_at < 4)
             return false;
         value = 0;
         for (int i = 3; i >= 0; --i)
-            value = (value << 8) | bytes_[at_ + static_cast<std::size_t>(i)];
-        at_ += 4;
+            value = (value << 8) | m_bytes[m_at + static_cast<std::size_t>(i)];
+        m_at += 4;
         return true;
     }
 
     bool Text(std::string& text) {
         std::uint16_t length = 0;
-        if (!U16(length) || bytes_.size() - at_ < length)
+        if (!U16(length) || m_bytes.size() - m_at < length)
             return false;
-        const auto start = bytes_.begin() + static_cast<std::ptrdiff_t>(at_);
+        const auto start = m_bytes.begin() + static_cast<std::ptrdiff_t>(m_at);
         text.assign(start, start + length);
-        at_ += length;
+        m_at += length;
         return true;
     }
 
@@ -53,8 +53,8 @@ public:
     }
 
 private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_at = 0;
 };
 
 std::optional<VersionInfo> ParsePayload(std::span<const std::uint8_t> payload) {

@@ -28,9 +28,9 @@ QFont FormFont() {
 } // namespace
 
 TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TFrmAbout>()), verInfo_(verInfo),
-      sysInfo_(sysInfo) {
-    ui_->setupUi(this);
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmAbout>()), m_verInfo(verInfo),
+      m_sysInfo(sysInfo) {
+    m_ui->setupUi(this);
     ShowProgramIcon();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -39,9 +39,9 @@ TFrmAbout::TFrmAbout(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidg
     setFont(FormFont());
     SetAccessibleTexts(*this, AboutBoxAccessibleTexts());
     // The box opens on OK, so that Enter closes it; the links come first in the tab order.
-    ui_->BtnOK->setFocus();
+    m_ui->BtnOK->setFocus();
 
-    connect(ui_->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TFrmAbout::~TFrmAbout() = default;
@@ -50,7 +50,7 @@ void TFrmAbout::ShowProgramIcon() {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/quellory-64.png"));
     icon.addFile(QStringLiteral(":/icons/quellory-128.png"));
-    ui_->ImgIcon->setPixmap(icon.pixmap(ui_->ImgIcon->size(), devicePixelRatioF()));
+    m_ui->ImgIcon->setPixmap(icon.pixmap(m_ui->ImgIcon->size(), devicePixelRatioF()));
 }
 
 void TFrmAbout::Execute(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* owner) {
@@ -87,24 +87,24 @@ void TFrmAbout::CentreOnParent() {
 void TFrmAbout::FormShow() {
     const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(QStringLiteral("About ") + title);
-    ui_->LblAppName->setText(title);
-    ui_->LblFileVersion->setText(VersionLineText(verInfo_.FileVersion()));
-    ui_->LblDescription->setText(QStringLiteral("Dravenmoor."));
-    ui_->LblLicense->setText(QStringLiteral("Free software under the MIT License"));
-    ui_->LblCopyright->setText(verInfo_.LegalCopyright());
+    m_ui->LblAppName->setText(title);
+    m_ui->LblFileVersion->setText(VersionLineText(m_verInfo.FileVersion()));
+    m_ui->LblDescription->setText(QStringLiteral("Dravenmoor."));
+    m_ui->LblLicense->setText(QStringLiteral("Free software under the MIT License"));
+    m_ui->LblCopyright->setText(m_verInfo.LegalCopyright());
 
     const QString webHost = QString::fromUtf8(kMakerWebHost);
-    ui_->URLLblWeb->setText(webHost);
-    ui_->URLLblWeb->SetLink(QUrl(QStringLiteral("http://") + webHost + QStringLiteral("/")));
+    m_ui->URLLblWeb->setText(webHost);
+    m_ui->URLLblWeb->SetLink(QUrl(QStringLiteral("http://") + webHost + QStringLiteral("/")));
     const QString email = QString::fromUtf8(kMakerEmail);
-    ui_->URLLblMailto->setText(email);
-    ui_->URLLblMailto->SetLink(QUrl(QStringLiteral("mailto:") + email));
+    m_ui->URLLblMailto->setText(email);
+    m_ui->URLLblMailto->SetLink(QUrl(QStringLiteral("mailto:") + email));
 
-    const TSysInfo::Facts facts = sysInfo_.Read();
-    ui_->LblAvailMem->setText(MemoryText(facts.TotalMemoryKB));
-    ui_->LblPlatform->setText(PlatformText(facts));
-    ui_->LblProcType->setText(facts.ProcessorType);
-    ui_->LblCPU->setText(facts.VendorId);
+    const TSysInfo::Facts facts = m_sysInfo.Read();
+    m_ui->LblAvailMem->setText(MemoryText(facts.TotalMemoryKB));
+    m_ui->LblPlatform->setText(PlatformText(facts));
+    m_ui->LblProcType->setText(facts.ProcessorType);
+    m_ui->LblCPU->setText(facts.VendorId);
 }
 
 QString VersionLineText(const QString& fileVersion) {

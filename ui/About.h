@@ -42,9 +42,9 @@ private:
     // Centres the box on its parent's window, kept on the parent's screen.
     void CentreOnParent();
 
-    std::unique_ptr<Ui::TFrmAbout> ui_;
-    const TVersionInfo& verInfo_;
-    const TSysInfo& sysInfo_;
+    std::unique_ptr<Ui::TFrmAbout> m_ui;
+    const TVersionInfo& m_verInfo;
+    const TSysInfo& m_sysInfo;
 };
 
 // The version line: "Version: 2.0.1     Build: 2" for the file version "2.0.1.2"; missing parts

@@ -49,12 +49,12 @@ namespace {
 // The icons of the actions by image index, each drawn for 16 and 32 pixels so that the bars
 // stay crisp on high-density screens. Like the program icon, each size is read when first drawn.
 QIcon ActionIcon(int index) {
-    static constexpr std::array<const char*, 9> names{"save", "about", "exit", "open",  "copy",
-                                                      "cut",  "paste", "undo", "delete"};
+    static constexpr std::array<const char*, 9> kNames{"save", "about", "exit", "open",  "copy",
+                                                       "cut",  "paste", "undo", "delete"};
     TFileIconEngine::Files files;
     for (const int size : {16, 32}) {
         files.append({size, QStringLiteral(":/icons/actions/%1-%2.png")
-                                .arg(QLatin1String(names.at(static_cast<std::size_t>(index))))
+                                .arg(QLatin1String(kNames.at(static_cast<std::size_t>(index))))
                                 .arg(size)});
     }
     return TFileIconEngine::Icon(files);
@@ -258,7 +258,7 @@ void TFrmMain::ShowHintMessage(const QString& text, const QString& shortened) {
     const QFontMetrics metrics = SBarPanel0->fontMetrics();
     const int room = SBarPanel0->contentsRect().width() - metrics.horizontalAdvance(text);
     SBarPanel0->setText(text + metrics.elidedText(shortened, Qt::ElideMiddle, room));
-    SBarPanel0HoldsMessage = true;
+    m_hintHoldsMessage = true;
 }
 
 void TFrmMain::ShowProfilePath(const QString& path) {
@@ -357,9 +357,9 @@ bool TFrmMain::event(QEvent* event) {
     // Status texts go to panel 0 and leave the path in panel 1 alone.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (!tip.isEmpty() || !SBarPanel0HoldsMessage) {
+        if (!tip.isEmpty() || !m_hintHoldsMessage) {
             SBarPanel0->setText(tip);
-            SBarPanel0HoldsMessage = false;
+            m_hintHoldsMessage = false;
         }
         return true;
     }
@@ -509,14 +509,14 @@ void TFrmMain::EditNumberPlatePropertiesButtonClick(int buttonIndex) {
 }
 
 void TFrmMain::RememberSavedFields() {
-    SavedDriverStyle = PlrData.DriverStyle;
-    SavedNumberPlate = ui->EditNumberPlate->text();
+    m_savedDriverStyle = PlrData.DriverStyle;
+    m_savedNumberPlate = ui->EditNumberPlate->text();
 }
 
 bool TFrmMain::HasUnsavedChanges() const {
     // Before the first open there is nothing to save the plate into.
-    return !PlrData.FileName.isEmpty() && (PlrData.DriverStyle != SavedDriverStyle ||
-                                           ui->EditNumberPlate->text() != SavedNumberPlate);
+    return !PlrData.FileName.isEmpty() && (PlrData.DriverStyle != m_savedDriverStyle ||
+                                           ui->EditNumberPlate->text() != m_savedNumberPlate);
 }
 
 bool TFrmMain::ConfirmUnsavedChanges() {

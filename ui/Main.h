@@ -127,11 +127,11 @@ private:
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;
     QLabel* SBarPanel1;
-    bool SBarPanel0HoldsMessage = false;
+    bool m_hintHoldsMessage = false;
     QMenu* PMenuEdit;
     std::unique_ptr<TEditActions> EditActions;
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
-    int SavedDriverStyle = 0;
-    QString SavedNumberPlate;
+    int m_savedDriverStyle = 0;
+    QString m_savedNumberPlate;
 };

@@ -27,7 +27,7 @@ public:
 
     State validate(QString& input, int&) const override {
         m_refused.reset();
-        if (input.size() > TButtonEdit::MaxCharacters)
+        if (input.size() > TButtonEdit::kMaxCharacters)
             return Invalid;
         const QList<uint> characters = input.toUcs4();
         const auto unstorable = std::find_if(characters.begin(), characters.end(), [](uint c) {
@@ -60,7 +60,7 @@ QString RefusalReason(std::optional<char32_t> character) {
     if (character)
         return QStringLiteral("%1 cannot be stored in a number plate").arg(Quoted(*character));
     return QStringLiteral("A number plate holds at most %1 characters")
-        .arg(TButtonEdit::MaxCharacters);
+        .arg(TButtonEdit::kMaxCharacters);
 }
 
 TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption,
@@ -77,7 +77,7 @@ TEditButton* MakeTextButton(TButtonEdit* edit, int index, const QString& caption
 } // namespace
 
 TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(MaxCharacters);
+    setMaxLength(kMaxCharacters);
     auto* validator = new PlateValidator(this);
     setValidator(validator);
     // Qt refuses an edit for either rule without a word: say which rule it was.
@@ -90,7 +90,7 @@ TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
                  MakeTextButton(this, 1, QStringLiteral("R"),
                                 QStringLiteral("Preview a rear plate (yellow)"))};
     m_buttons[kDefaultButton]->setDefault(true);
-    layOutButtons();
+    LayOutButtons();
 }
 
 QAbstractButton* TButtonEdit::button(int index) const {
@@ -110,28 +110,28 @@ void TButtonEdit::keyPressEvent(QKeyEvent* event) {
 
 void TButtonEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    layOutButtons();
+    LayOutButtons();
 }
 
 void TButtonEdit::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-        layOutButtons();
+        LayOutButtons();
 }
 
-int TButtonEdit::buttonWidth() const {
+int TButtonEdit::ButtonWidth() const {
     int width = fontMetrics().height() + 4;
     for (const TEditButton* button : m_buttons)
         width = std::max(width, button->fontMetrics().horizontalAdvance(button->text()) + 8);
     return width;
 }
 
-void TButtonEdit::layOutButtons() {
+void TButtonEdit::LayOutButtons() {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int frame = option.lineWidth;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
-    const int width = buttonWidth();
+    const int width = ButtonWidth();
     m_buttons[0]->setGeometry(inner.left(), inner.top(), width, inner.height());
     m_buttons[1]->setGeometry(inner.right() - width + 1, inner.top(), width, inner.height());
     // Equal margins on both sides keep the centred text in the middle of the whole field.

@@ -15,7 +15,7 @@ class TButtonEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    static constexpr int MaxCharacters = 8;
+    static constexpr int kMaxCharacters = 8;
 
     explicit TButtonEdit(QWidget* parent = nullptr);
 
@@ -34,8 +34,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int buttonWidth() const;
-    void layOutButtons();
+    int ButtonWidth() const;
+    void LayOutButtons();
 
     std::array<TEditButton*, 2> m_buttons{};
 };

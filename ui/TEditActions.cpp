@@ -34,43 +34,43 @@ bool ClipboardHoldsText() {
 } // namespace
 
 TEditActions::TEditActions(const Actions& actions, QWidget* window)
-    : actions_(actions), window_(window) {
+    : m_actions(actions), m_window(window) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*old*/, QWidget* now) { FollowFocus(now); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        if (target_ != nullptr) {
+        if (m_target != nullptr) {
             UpdateEnabled();
         }
     });
 
-    connect(actions_.Undo, &QAction::triggered, this, [this] {
-        if (target_ != nullptr) {
-            target_->undo();
+    connect(m_actions.Undo, &QAction::triggered, this, [this] {
+        if (m_target != nullptr) {
+            m_target->undo();
         }
     });
-    connect(actions_.Cut, &QAction::triggered, this, [this] {
-        if (target_ != nullptr) {
-            target_->cut();
+    connect(m_actions.Cut, &QAction::triggered, this, [this] {
+        if (m_target != nullptr) {
+            m_target->cut();
         }
     });
-    connect(actions_.Copy, &QAction::triggered, this, [this] {
-        if (target_ != nullptr) {
-            target_->copy();
+    connect(m_actions.Copy, &QAction::triggered, this, [this] {
+        if (m_target != nullptr) {
+            m_target->copy();
         }
     });
-    connect(actions_.Paste, &QAction::triggered, this, [this] {
-        if (target_ != nullptr) {
-            target_->paste();
+    connect(m_actions.Paste, &QAction::triggered, this, [this] {
+        if (m_target != nullptr) {
+            m_target->paste();
         }
     });
-    connect(actions_.Delete, &QAction::triggered, this, [this] {
-        if (target_ != nullptr && target_->hasSelectedText()) {
-            target_->del();
+    connect(m_actions.Delete, &QAction::triggered, this, [this] {
+        if (m_target != nullptr && m_target->hasSelectedText()) {
+            m_target->del();
         }
     });
-    connect(actions_.SelectAll, &QAction::triggered, this, [this] {
-        if (target_ != nullptr) {
-            target_->selectAll();
+    connect(m_actions.SelectAll, &QAction::triggered, this, [this] {
+        if (m_target != nullptr) {
+            m_target->selectAll();
         }
     });
 }
@@ -84,46 +84,46 @@ void TEditActions::FollowFocus(QWidget* now) {
         qobject_cast<QMenuBar*>(now) != nullptr) {
         return;
     }
-    SetTarget(now->window() == window_ ? TextFieldOf(now) : nullptr);
+    SetTarget(now->window() == m_window ? TextFieldOf(now) : nullptr);
 }
 
 void TEditActions::SetTarget(QLineEdit* target) {
-    if (target_ != nullptr && target_ != target) {
-        disconnect(target_, nullptr, this, nullptr);
-        target_->removeEventFilter(this);
+    if (m_target != nullptr && m_target != target) {
+        disconnect(m_target, nullptr, this, nullptr);
+        m_target->removeEventFilter(this);
     }
-    if (target != nullptr && target_ != target) {
+    if (target != nullptr && m_target != target) {
         connect(target, &QLineEdit::textChanged, this, &TEditActions::UpdateEnabled);
         connect(target, &QLineEdit::selectionChanged, this, &TEditActions::UpdateEnabled);
         // A field that is destroyed while it has the focus leaves no target behind.
         connect(target, &QObject::destroyed, this, [this] {
-            target_ = nullptr;
+            m_target = nullptr;
             UpdateEnabled();
         });
         // Read-only changes come as an event only.
         target->installEventFilter(this);
     }
-    target_ = target;
+    m_target = target;
     UpdateEnabled();
 }
 
 bool TEditActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == target_ && event->type() == QEvent::ReadOnlyChange) {
+    if (watched == m_target && event->type() == QEvent::ReadOnlyChange) {
         UpdateEnabled();
     }
     return QObject::eventFilter(watched, event);
 }
 
 void TEditActions::UpdateEnabled() {
-    const QLineEdit* field = target_;
+    const QLineEdit* field = m_target;
     const bool focused = field != nullptr;
     const bool writable = focused && !field->isReadOnly();
     const bool selected = focused && field->hasSelectedText();
 
-    actions_.Undo->setEnabled(writable && field->isUndoAvailable());
-    actions_.Cut->setEnabled(writable && selected);
-    actions_.Copy->setEnabled(selected);
-    actions_.Paste->setEnabled(writable && ClipboardHoldsText());
-    actions_.Delete->setEnabled(writable && selected);
-    actions_.SelectAll->setEnabled(focused && !field->text().isEmpty());
+    m_actions.Undo->setEnabled(writable && field->isUndoAvailable());
+    m_actions.Cut->setEnabled(writable && selected);
+    m_actions.Copy->setEnabled(selected);
+    m_actions.Paste->setEnabled(writable && ClipboardHoldsText());
+    m_actions.Delete->setEnabled(writable && selected);
+    m_actions.SelectAll->setEnabled(focused && !field->text().isEmpty());
 }

@@ -28,7 +28,7 @@ public:
     TEditActions(const Actions& actions, QWidget* window);
 
     // The text field the actions work on, or null while no text field has the focus.
-    QLineEdit* Target() const { return target_; }
+    QLineEdit* Target() const { return m_target; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,7 +38,7 @@ private:
     void SetTarget(QLineEdit* target);
     void UpdateEnabled();
 
-    Actions actions_;
-    QWidget* window_;
-    QPointer<QLineEdit> target_;
+    Actions m_actions;
+    QWidget* m_window;
+    QPointer<QLineEdit> m_target;
 };

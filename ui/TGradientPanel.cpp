@@ -11,19 +11,19 @@ TGradientPanel::TGradientPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TGradientPanel::setGradientColorStart(const QColor& color) {
-    start_ = color;
+    m_start = color;
     update();
 }
 
 void TGradientPanel::setGradientColorStop(const QColor& color) {
-    stop_ = color;
+    m_stop = color;
     update();
 }
 
 void TGradientPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, start_.isValid() ? start_ : palette().color(QPalette::Button));
-    gradient.setColorAt(1, stop_);
+    gradient.setColorAt(0, m_start.isValid() ? m_start : palette().color(QPalette::Button));
+    gradient.setColorAt(1, m_stop);
     painter.fillRect(rect(), gradient);
 }

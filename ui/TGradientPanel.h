@@ -15,15 +15,15 @@ public:
     explicit TGradientPanel(QWidget* parent = nullptr);
 
     // An invalid colour stands for the palette's button face.
-    QColor gradientColorStart() const { return start_; }
+    QColor gradientColorStart() const { return m_start; }
     void setGradientColorStart(const QColor& color);
-    QColor gradientColorStop() const { return stop_; }
+    QColor gradientColorStop() const { return m_stop; }
     void setGradientColorStop(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor start_;
-    QColor stop_ = Qt::white;
+    QColor m_start;
+    QColor m_stop = Qt::white;
 };

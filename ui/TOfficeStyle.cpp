@@ -76,7 +76,7 @@ QLinearGradient Down(const QRect& area, QRgb top, QRgb bottom) {
 }
 
 QLinearGradient MenuBarGradient(const QStyleOption* option, const QWidget* widget) {
-    return Across(widget != nullptr ? widget->rect() : option->rect, MenuBarLeft, MenuBarRight);
+    return Across(widget != nullptr ? widget->rect() : option->rect, kMenuBarLeft, kMenuBarRight);
 }
 
 // Only the buttons of toolbars take the look; tool buttons elsewhere, and the editors' own
@@ -125,12 +125,12 @@ void TOfficeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_IndicatorToolBarSeparator:
         painter->fillRect(option->rect.adjusted(kToolBarSeparatorMargin, kToolBarSeparatorMargin,
                                                 -kToolBarSeparatorMargin, -kToolBarSeparatorMargin),
-                          QColor(Etch));
+                          QColor(kEtch));
         return;
     case PE_PanelStatusBar: {
-        painter->fillRect(option->rect, Down(option->rect, StatusBarTop, StatusBarBottom));
+        painter->fillRect(option->rect, Down(option->rect, kStatusBarTop, kStatusBarBottom));
         painter->fillRect(option->rect.left(), option->rect.top(), option->rect.width(), kBorder,
-                          QColor(Etch));
+                          QColor(kEtch));
         return;
     }
     case PE_FrameStatusBarItem: {
@@ -141,22 +141,22 @@ void TOfficeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         }
         const QRect item = widget->geometry();
         if (HasStatusNeighbour(widget, true)) {
-            painter->fillRect(item.right(), item.top(), kBorder, item.height(), QColor(Etch));
+            painter->fillRect(item.right(), item.top(), kBorder, item.height(), QColor(kEtch));
         }
         if (HasStatusNeighbour(widget, false)) {
-            painter->fillRect(item.left(), item.top(), kBorder, item.height(), QColor(EtchLight));
+            painter->fillRect(item.left(), item.top(), kBorder, item.height(), QColor(kEtchLight));
         }
         return;
     }
     case PE_PanelMenu:
         if (IsMenu(widget)) {
-            painter->fillRect(option->rect, QColor(Menu));
+            painter->fillRect(option->rect, QColor(kMenu));
             return;
         }
         break;
     case PE_FrameMenu:
         if (IsMenu(widget)) {
-            FillBox(painter, option->rect, Qt::NoBrush, QColor(MenuBorder));
+            FillBox(painter, option->rect, Qt::NoBrush, QColor(kMenuBorder));
             return;
         }
         break;
@@ -176,10 +176,10 @@ void TOfficeStyle::drawControl(ControlElement element, const QStyleOption* optio
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
             painter->fillRect(item->rect, MenuBarGradient(option, widget));
             if (item->state & State_Sunken) {
-                FillBox(painter, item->rect, Down(item->rect, MenuBarOpenTop, MenuBarOpenBottom),
-                        QColor(MenuBarOpenBorder));
+                FillBox(painter, item->rect, Down(item->rect, kMenuBarOpenTop, kMenuBarOpenBottom),
+                        QColor(kMenuBarOpenBorder));
             } else if (item->state & State_Selected) {
-                FillBox(painter, item->rect, QColor(Hot), QColor(HotBorder));
+                FillBox(painter, item->rect, QColor(kHot), QColor(kHotBorder));
             }
             proxy()->drawItemText(
                 painter, item->rect, Qt::AlignCenter | TextFlags(proxy(), option, widget),
@@ -188,16 +188,16 @@ void TOfficeStyle::drawControl(ControlElement element, const QStyleOption* optio
         }
         break;
     case CE_ToolBar: {
-        QLinearGradient gradient = Down(option->rect, ToolBarTop, ToolBarBottom);
-        gradient.setColorAt(0.4, ToolBarMiddle);
+        QLinearGradient gradient = Down(option->rect, kToolBarTop, kToolBarBottom);
+        gradient.setColorAt(0.4, kToolBarMiddle);
         painter->fillRect(option->rect, gradient);
         painter->fillRect(option->rect.left(), option->rect.bottom(), option->rect.width(), kBorder,
-                          QColor(ToolBarLine));
+                          QColor(kToolBarLine));
         return;
     }
     case CE_MenuEmptyArea:
         if (IsMenu(widget)) {
-            painter->fillRect(option->rect, QColor(Menu));
+            painter->fillRect(option->rect, QColor(kMenu));
             return;
         }
         break;
@@ -222,9 +222,9 @@ void TOfficeStyle::drawComplexControl(ComplexControl control, const QStyleOption
             button != nullptr && IsToolBarButton(widget)) {
             // Transparent until the mouse is over an enabled button.
             if (button->state & (State_Sunken | State_On)) {
-                FillBox(painter, button->rect, QColor(Pressed), QColor(HotBorder));
+                FillBox(painter, button->rect, QColor(kPressed), QColor(kHotBorder));
             } else if ((button->state & State_Enabled) && (button->state & State_MouseOver)) {
-                FillBox(painter, button->rect, QColor(Hot), QColor(HotBorder));
+                FillBox(painter, button->rect, QColor(kHot), QColor(kHotBorder));
             }
             QStyleOptionToolButton label = *button;
             const int inset = kBorder + kToolButtonPadding;
@@ -362,13 +362,13 @@ void TOfficeStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* pain
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
         painter->fillRect(item.rect.adjusted(kMenuSeparatorLeft, kMenuSeparatorVMargin,
                                              -kMenuSeparatorRight, -kMenuSeparatorVMargin),
-                          QColor(MenuSeparator));
+                          QColor(kMenuSeparator));
         return;
     }
     const bool enabled = item.state & State_Enabled;
     const bool selected = enabled && (item.state & State_Selected);
     if (selected) {
-        FillBox(painter, item.rect, QColor(Hot), QColor(HotBorder));
+        FillBox(painter, item.rect, QColor(kHot), QColor(kHotBorder));
     }
     const QRect contents =
         item.rect.adjusted(kBorder + kMenuItemLeftPadding, kBorder + kMenuItemVPadding,
@@ -402,8 +402,8 @@ void TOfficeStyle::DrawMenuItem(const QStyleOptionMenuItem& item, QPainter* pain
 
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(!enabled   ? QColor(MenuDisabledText)
-                    : selected ? QColor(MenuText)
+    painter->setPen(!enabled   ? QColor(kMenuDisabledText)
+                    : selected ? QColor(kMenuText)
                                : item.palette.buttonText().color());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | TextFlags(proxy(), &item, widget);
     QRect textRect = contents.adjusted(textOffset, 0, 0, 0);
@@ -437,7 +437,7 @@ void TOfficeStyle::DrawGroupBox(const QStyleOptionGroupBox& box, QPainter* paint
             painter->setClipRegion(QRegion(box.rect) - label);
         }
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(QColor(GroupBorder), kBorder));
+        painter->setPen(QPen(QColor(kGroupBorder), kBorder));
         painter->setBrush(Qt::NoBrush);
         const QRectF frame = proxy()->subControlRect(CC_GroupBox, &box, SC_GroupBoxFrame, widget);
         const qreal half = kBorder / 2.0;
@@ -448,7 +448,7 @@ void TOfficeStyle::DrawGroupBox(const QStyleOptionGroupBox& box, QPainter* paint
     if (hasLabel) {
         // In the painter's font, which is the box's own: the default style would draw it bold.
         QPalette palette = box.palette;
-        palette.setColor(QPalette::WindowText, QColor(GroupTitle));
+        palette.setColor(QPalette::WindowText, QColor(kGroupTitle));
         proxy()->drawItemText(painter, label, Qt::AlignCenter | TextFlags(proxy(), &box, widget),
                               palette, box.state & State_Enabled, box.text, QPalette::WindowText);
     }

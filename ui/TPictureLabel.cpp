@@ -74,7 +74,7 @@ int SecondWeight(int fraction, int sourceHeight, int height) {
 
 } // namespace
 
-void TPictureLabel::fit(const QSize& size) {
+void TPictureLabel::Fit(const QSize& size) {
     const bool rgb32 = m_picture.format() == QImage::Format_RGB32 ||
                        m_picture.format() == QImage::Format_ARGB32_Premultiplied;
     m_bands.clear();
@@ -139,43 +139,43 @@ TPictureLabel::TPictureLabel(QWidget* parent) : QLabel(parent) {}
 
 void TPictureLabel::setPixmap(const QPixmap& pixmap) {
     QLabel::setPixmap(pixmap);
-    updateOpaque();
+    UpdateOpaque();
 }
 
-QRect TPictureLabel::pictureArea() const {
+QRect TPictureLabel::PictureArea() const {
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
-bool TPictureLabel::paintsFitted() const {
-    return hasScaledContents() && isEnabled() && !pixmap().isNull() && !pictureArea().isEmpty();
+bool TPictureLabel::PaintsFitted() const {
+    return hasScaledContents() && isEnabled() && !pixmap().isNull() && !PictureArea().isEmpty();
 }
 
-bool TPictureLabel::coversAll() const {
-    return paintsFitted() && !pixmap().hasAlphaChannel() && pictureArea() == rect();
+bool TPictureLabel::CoversAll() const {
+    return PaintsFitted() && !pixmap().hasAlphaChannel() && PictureArea() == rect();
 }
 
-void TPictureLabel::updateOpaque() {
-    setAttribute(Qt::WA_OpaquePaintEvent, coversAll());
+void TPictureLabel::UpdateOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent, CoversAll());
 }
 
 void TPictureLabel::paintEvent(QPaintEvent* event) {
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && !coversAll()) {
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !CoversAll()) {
         // Something QLabel::setPixmap does not tell changed since (a setting of the base
         // class): what lies behind has to be painted again.
-        updateOpaque();
+        UpdateOpaque();
         update();
     }
-    if (!paintsFitted()) {
+    if (!PaintsFitted()) {
         QLabel::paintEvent(event);
         return;
     }
-    const QRect area = pictureArea();
+    const QRect area = PictureArea();
     const qreal ratio = devicePixelRatio();
     const QPixmap picture = pixmap();
     const QSize size = area.size() * ratio;
     if (m_fittedFrom != picture.cacheKey() || m_fittedSize != size) {
         m_picture = picture.toImage();
-        fit(size);
+        Fit(size);
         m_fittedFrom = picture.cacheKey();
         m_fittedSize = size;
     }
@@ -196,12 +196,12 @@ void TPictureLabel::paintEvent(QPaintEvent* event) {
 
 void TPictureLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    updateOpaque();
+    UpdateOpaque();
 }
 
 void TPictureLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
-        updateOpaque();
+        UpdateOpaque();
     }
 }

@@ -35,13 +35,13 @@ private:
 
     // Whether this label paints the picture itself, fitted to the contents rectangle; QLabel
     // paints everything else (text, an unscaled or disabled picture).
-    QRect pictureArea() const;
-    bool paintsFitted() const;
-    bool coversAll() const;
-    void updateOpaque();
+    QRect PictureArea() const;
+    bool PaintsFitted() const;
+    bool CoversAll() const;
+    void UpdateOpaque();
 
     // Settles m_bands and m_made for showing m_picture in `size` device pixels.
-    void fit(const QSize& size);
+    void Fit(const QSize& size);
 
     QImage m_picture; // the pixmap on show, as an image that shares its pixels
     QImage m_made;    // the shown rows that are not rows of the picture as they are

@@ -93,16 +93,16 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(m_upButton, &TEditButton::pressed, this, takeFocus);
     connect(m_downButton, &TEditButton::clicked, this, [this] { stepBy(-1); });
     connect(m_upButton, &TEditButton::clicked, this, [this] { stepBy(1); });
-    updateButtons();
+    UpdateButtons();
 }
 
 void TSpinEdit::setValue(int value) {
     if (value == m_value)
         return;
     m_value = value;
-    updateButtons();
+    UpdateButtons();
     // Only the number changes; the frame and the buttons stay as they are.
-    update(textRect());
+    update(TextRect());
     QAccessibleValueChangeEvent announcement(this, m_value);
     QAccessible::updateAccessibility(&announcement);
     emit valueChanged(m_value);
@@ -111,14 +111,14 @@ void TSpinEdit::setValue(int value) {
 void TSpinEdit::setMinimum(int minimum) {
     m_minimum = minimum;
     m_maximum = std::max(m_maximum, minimum);
-    updateButtons();
+    UpdateButtons();
     updateGeometry();
 }
 
 void TSpinEdit::setMaximum(int maximum) {
     m_maximum = maximum;
     m_minimum = std::min(m_minimum, maximum);
-    updateButtons();
+    UpdateButtons();
     updateGeometry();
 }
 
@@ -138,23 +138,23 @@ QSize TSpinEdit::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int textWidth = std::max(metrics.horizontalAdvance(QString::number(m_minimum)),
                                    metrics.horizontalAdvance(QString::number(m_maximum)));
-    const QSize contents(textWidth + 2 * kHorizontalMargin + 2 * buttonWidth(),
+    const QSize contents(textWidth + 2 * kHorizontalMargin + 2 * ButtonWidth(),
                          std::max(metrics.height(), 14) + 2 * kVerticalMargin);
     QStyleOptionFrame option;
-    initStyleOption(&option);
+    InitStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
 }
 
 void TSpinEdit::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionFrame option;
-    initStyleOption(&option);
+    InitStyleOption(&option);
     painter.drawPrimitive(QStyle::PE_PanelLineEdit, option);
 
     // The text cannot be edited, so instead of a caret the focus shows as selected text, the
     // way a spin box shows its value after it was tabbed to.
     const QString text = QString::number(m_value);
-    const QRect area = textRect();
+    const QRect area = TextRect();
     const QFontMetrics metrics = fontMetrics();
     QRect textArea = QStyle::alignedRect(
         layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
@@ -171,7 +171,7 @@ void TSpinEdit::paintEvent(QPaintEvent*) {
 
 void TSpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layOutButtons();
+    LayOutButtons();
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -219,12 +219,12 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 void TSpinEdit::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
-        layOutButtons();
+        LayOutButtons();
         updateGeometry();
     }
 }
 
-void TSpinEdit::initStyleOption(QStyleOptionFrame* option) const {
+void TSpinEdit::InitStyleOption(QStyleOptionFrame* option) const {
     option->initFrom(this);
     option->rect = rect();
     option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
@@ -233,33 +233,33 @@ void TSpinEdit::initStyleOption(QStyleOptionFrame* option) const {
     option->features = QStyleOptionFrame::None;
 }
 
-int TSpinEdit::frameWidth() const {
+int TSpinEdit::FrameWidth() const {
     QStyleOptionFrame option;
-    initStyleOption(&option);
+    InitStyleOption(&option);
     return option.lineWidth;
 }
 
-int TSpinEdit::buttonWidth() const {
+int TSpinEdit::ButtonWidth() const {
     return std::max(14, fontMetrics().height() + 2);
 }
 
-QRect TSpinEdit::textRect() const {
+QRect TSpinEdit::TextRect() const {
     QStyleOptionFrame option;
-    initStyleOption(&option);
+    InitStyleOption(&option);
     QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     area.setRight(std::min(area.right(), m_downButton->geometry().left() - 1));
     return area.adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
 }
 
-void TSpinEdit::layOutButtons() {
-    const int frame = frameWidth();
+void TSpinEdit::LayOutButtons() {
+    const int frame = FrameWidth();
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
-    const int width = buttonWidth();
+    const int width = ButtonWidth();
     m_upButton->setGeometry(inner.right() - width + 1, inner.top(), width, inner.height());
     m_downButton->setGeometry(inner.right() - 2 * width + 1, inner.top(), width, inner.height());
 }
 
-void TSpinEdit::updateButtons() {
+void TSpinEdit::UpdateButtons() {
     m_downButton->setEnabled(m_value > m_minimum);
     m_upButton->setEnabled(m_value < m_maximum);
 }

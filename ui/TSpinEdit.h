@@ -51,12 +51,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void initStyleOption(QStyleOptionFrame* option) const;
-    int frameWidth() const;
-    int buttonWidth() const;
-    QRect textRect() const;
-    void layOutButtons();
-    void updateButtons();
+    void InitStyleOption(QStyleOptionFrame* option) const;
+    int FrameWidth() const;
+    int ButtonWidth() const;
+    QRect TextRect() const;
+    void LayOutButtons();
+    void UpdateButtons();
 
     int m_value = 0;
     int m_minimum = 0;

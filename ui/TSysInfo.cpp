@@ -21,9 +21,9 @@ TSysInfo::Facts ReadThisComputer() {
 
 } // namespace
 
-TSysInfo::TSysInfo() : source_(ReadThisComputer) {}
+TSysInfo::TSysInfo() : m_source(ReadThisComputer) {}
 
-TSysInfo::TSysInfo(Source source) : source_(std::move(source)) {}
+TSysInfo::TSysInfo(Source source) : m_source(std::move(source)) {}
 
 QString MemoryText(quint64 totalMemoryKB) {
     return QString::number(totalMemoryKB / 1024) + QStringLiteral(" Mb");

@@ -25,10 +25,10 @@ public:
     // Reads `source` instead, e.g. fixed facts.
     explicit TSysInfo(Source source);
 
-    Facts Read() const { return source_(); }
+    Facts Read() const { return m_source(); }
 
 private:
-    Source source_;
+    Source m_source;
 };
 
 // The memory line of the About box: the total in whole megabytes (remainder dropped) and " Mb".

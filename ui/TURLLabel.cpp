@@ -78,8 +78,8 @@ TURLLabel::TURLLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TURLLabel::OpenLink() {
-    visited_ = true;
-    QDesktopServices::openUrl(link_);
+    m_visited = true;
+    QDesktopServices::openUrl(m_link);
 }
 
 void TURLLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,10 +14,10 @@ class TURLLabel : public QLabel {
 public:
     explicit TURLLabel(QWidget* parent = nullptr);
 
-    QUrl Link() const { return link_; }
-    void SetLink(const QUrl& link) { link_ = link; }
+    QUrl Link() const { return m_link; }
+    void SetLink(const QUrl& link) { m_link = link; }
 
-    bool Visited() const { return visited_; }
+    bool Visited() const { return m_visited; }
 
     // Opens the link target, as a click does; a target the desktop cannot open does nothing.
     void OpenLink();
@@ -28,6 +28,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QUrl link_;
-    bool visited_ = false;
+    QUrl m_link;
+    bool m_visited = false;
 };

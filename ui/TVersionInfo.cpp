@@ -10,19 +10,20 @@ TVersionInfo::TVersionInfo(const QString& filePath) {
 }
 
 void TVersionInfo::SetFilePath(const QString& filePath) {
-    filePath_ = filePath;
-    read_ = false;
-    info_.reset();
+    m_filePath = filePath;
+    m_read = false;
+    m_info.reset();
 }
 
 const std::optional<quellory::VersionInfo>& TVersionInfo::Info() const {
-    if (!read_) {
-        info_ = filePath_.isEmpty()
-                    ? std::nullopt
-                    : quellory::ReadVersionInfo(std::filesystem::path(filePath_.toStdU16String()));
-        read_ = true;
+    if (!m_read) {
+        m_info =
+            m_filePath.isEmpty()
+                ? std::nullopt
+                : quellory::ReadVersionInfo(std::filesystem::path(m_filePath.toStdU16String()));
+        m_read = true;
     }
-    return info_;
+    return m_info;
 }
 
 QString TVersionInfo::StringValue(const QString& name) const {

@@ -19,7 +19,7 @@ public:
 
     // Points the reader at `filePath`; the file is read when a string is first asked for.
     void SetFilePath(const QString& filePath);
-    const QString& FilePath() const { return filePath_; }
+    const QString& FilePath() const { return m_filePath; }
 
     bool HasVersionInfo() const { return Info().has_value(); }
 
@@ -43,7 +43,7 @@ private:
     // box reads the strings: reading the executable waits until then.
     const std::optional<quellory::VersionInfo>& Info() const;
 
-    QString filePath_;
-    mutable bool read_ = false;
-    mutable std::optional<quellory::VersionInfo> info_;
+    QString m_filePath;
+    mutable bool m_read = false;
+    mutable std::optional<quellory::VersionInfo> m_info;
 };

@@ -104,9 +104,9 @@ private slots:
             button->setDown(state == QLatin1String("pressed"));
         }
         const QImage image = Grab(button);
-        QCOMPARE(Contains(image, OfficeColours::Hot), hot);
-        QCOMPARE(Contains(image, OfficeColours::Pressed), pressed);
-        QCOMPARE(Contains(image, OfficeColours::HotBorder), hot || pressed);
+        QCOMPARE(Contains(image, OfficeColours::kHot), hot);
+        QCOMPARE(Contains(image, OfficeColours::kPressed), pressed);
+        QCOMPARE(Contains(image, OfficeColours::kHotBorder), hot || pressed);
     }
 
     // The editors' buttons are painted as tool buttons: they must look exactly as the default
@@ -167,13 +167,13 @@ private slots:
         option.icon = SquareIcon();
         option.maxIconWidth = 20;
         QImage image(option.rect.size(), QImage::Format_RGB32);
-        image.fill(OfficeColours::Menu);
+        image.fill(OfficeColours::kMenu);
         QPainter painter(&image);
         menu.style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
         painter.end();
 
-        QCOMPARE(Contains(image, OfficeColours::Hot), hot);
-        QCOMPARE(Contains(image, OfficeColours::HotBorder), hot);
+        QCOMPARE(Contains(image, OfficeColours::kHot), hot);
+        QCOMPARE(Contains(image, OfficeColours::kHotBorder), hot);
     }
 
     void menuHasItsBorderAndBackground() {
@@ -184,9 +184,9 @@ private slots:
         const QImage image = Grab(&menu);
         menu.hide();
 
-        QCOMPARE(image.pixel(0, 0), OfficeColours::MenuBorder);
-        QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), OfficeColours::MenuBorder);
-        QCOMPARE(image.pixel(1, 1), OfficeColours::Menu);
+        QCOMPARE(image.pixel(0, 0), OfficeColours::kMenuBorder);
+        QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), OfficeColours::kMenuBorder);
+        QCOMPARE(image.pixel(1, 1), OfficeColours::kMenu);
     }
 
     // Between the two panels of the main window's status bar: the dark half of the line on
@@ -205,10 +205,10 @@ private slots:
         const QRect second = panel1->geometry();
         QVERIFY(first.right() < second.left());
         for (int y = first.top(); y <= first.bottom(); ++y) {
-            QCOMPARE(image.pixel(first.right(), y), OfficeColours::Etch);
-            QCOMPARE(image.pixel(second.left(), y), OfficeColours::EtchLight);
-            QVERIFY(image.pixel(first.left(), y) != OfficeColours::EtchLight);
-            QVERIFY(image.pixel(second.right(), y) != OfficeColours::Etch);
+            QCOMPARE(image.pixel(first.right(), y), OfficeColours::kEtch);
+            QCOMPARE(image.pixel(second.left(), y), OfficeColours::kEtchLight);
+            QVERIFY(image.pixel(first.left(), y) != OfficeColours::kEtchLight);
+            QVERIFY(image.pixel(second.right(), y) != OfficeColours::kEtch);
         }
     }
 
