@@ -2,15 +2,11 @@
 // The edit round trip through the real main window: opening profiles from the dialog, stepping
 // the style and editing the plate, saving to the three kinds of target, the error boxes, the
 // cancelled dialogs, and a custom suit picture that cannot be loaded.
-#include "core/embedded_resources.h"
-#include "core/style_pictures.h"
 #include "drag_and_drop.h"
-#include "modal_answers.h"
+#include "embedded_pictures.h"
 #include "profile_files.h"
-#include "ui/Main.h"
 #include "ui/TApplication.h"
-#include "ui/TButtonEdit.h"
-#include "ui/TSpinEdit.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,105 +25,27 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
-
-QByteArray EmbeddedBytes(const char* name) {
-    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
-    if (!bytes) {
-        qFatal("no embedded picture %s", name);
-    }
-    return QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                      static_cast<qsizetype>(bytes->size()));
-}
-
-// An embedded picture as the core decodes it, for comparing with what the preview shows.
-QImage Embedded(const QString& name) {
-    const quellory::Picture picture =
-        quellory::LoadPicture({}, {quellory::PictureKind::Embedded, name.toStdString()});
-    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-class OpenSaveTest : public QObject {
+class OpenSaveTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TFrmMain> window;
-    std::unique_ptr<ModalAnswers> modals;
-
-    template <typename T> T* Find(const char* name) const {
-        auto* child = window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        }
-        return child;
-    }
-
-    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
-    TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
-    QString PlayerName() const { return Find<QLineEdit>("EditPlayerName")->text(); }
-    QString Panel0() const { return Find<QLabel>("SBarPanel0")->text(); }
-    QString Panel1() const { return Find<QLabel>("SBarPanel1")->text(); }
-    bool SaveEnabled() const { return Find<QAction>("ActFileSave")->isEnabled(); }
-    QImage Preview() const { return Find<QLabel>("ImgDriver")->pixmap().toImage(); }
-
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir->filePath(name));
-    }
-
     QString SuitsDir() const { return dir->filePath(QStringLiteral("suits")); }
 
-    // The offscreen platform hands no activation back after a modal window: take it again, so
-    // that the window's shortcuts reach their actions.
-    void Activate() {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // Ctrl+O, and the file name typed into the dialog; an empty name cancels the dialog.
-    void Open(const QString& path) {
-        Activate();
-        modals->FileNames << path;
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(modals->FileNames.isEmpty());
-    }
+    void Open(const QString& path) { Press(Qt::Key_O, {path}); }
 
-    void Save(const QString& path) {
-        Activate();
-        modals->FileNames << path;
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(modals->FileNames.isEmpty());
-    }
-
-    void TypePlate(const QString& text) {
-        Plate()->selectAll();
-        QTest::keyClicks(Plate(), text);
-    }
+    void Save(const QString& path) { Press(Qt::Key_S, {path}); }
 
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        SetUp();
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window = std::make_unique<TFrmMain>();
         window->AppData.SuitsDir = std::filesystem::path(SuitsDir().toStdU16String()) / "";
-        modals = std::make_unique<ModalAnswers>();
-        window->show();
-        Activate();
     }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-        dir.reset();
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
+    void cleanup() { TearDown(); }
 
     void dialogsAreSetUpForProfiles_data() {
         QTest::addColumn<QString>("dialog");
@@ -147,7 +65,7 @@ private slots:
         Open(PathOf("Racer.ply"));
         Save(QString());
 
-        const auto* shown = Find<QFileDialog>(qPrintable(dialog));
+        FIND(shown, QFileDialog, window.get(), qPrintable(dialog));
         QCOMPARE(shown->windowTitle(), title);
         QCOMPARE(int(shown->acceptMode()), acceptMode);
         QCOMPARE(shown->nameFilters(), QStringList{QStringLiteral("LFS Player Profiles (*.ply)")});
@@ -528,8 +446,9 @@ private slots:
         if (paste) {
             Plate()->selectAll();
             QGuiApplication::clipboard()->setText(input);
-            QTRY_VERIFY(Find<QAction>("ActEditPaste")->isEnabled());
-            Find<QAction>("ActEditPaste")->trigger();
+            FIND(paste, QAction, window.get(), "ActEditPaste");
+            QTRY_VERIFY(paste->isEnabled());
+            paste->trigger();
         } else {
             TypePlate(input);
         }
@@ -588,7 +507,7 @@ private slots:
         } else {
             data.setText(dragged);
         }
-        QWidget* widget = Find<QWidget>(qPrintable(target));
+        FIND(widget, QWidget, window.get(), qPrintable(target));
         // Qt sends a drag to the first widget from the one under the mouse up that takes drops.
         while (!widget->acceptDrops()) {
             widget = widget->parentWidget();
@@ -642,7 +561,7 @@ private slots:
         QCOMPARE(Panel0(), QStringLiteral("A number plate holds at most 8 characters"));
 
         Save(loaded);
-        const auto* panel = Find<QLabel>("SBarPanel0");
+        FIND(panel, QLabel, window.get(), "SBarPanel0");
         // The path is shortened in the middle to fit the panel; its start and file name stay.
         QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ") + loaded.left(3)),
                  qPrintable(Panel0()));
