@@ -61,8 +61,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, title);
         QFETCH(int, acceptMode);
-        WriteFile(PathOf("Racer.ply"), Profile(5, "AB"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(5, "AB"));
         Save(QString());
 
         FIND(shown, QFileDialog, window.get(), qPrintable(dialog));
@@ -176,8 +175,7 @@ private slots:
         if (customSuit25) {
             WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
         }
-        WriteFile(PathOf("Racer.ply"), Profile(styleByte, "AB"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(styleByte, "AB"));
         const int before = window->PlrData.DriverStyle;
         QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
 
@@ -307,8 +305,7 @@ private slots:
 
     void savingWithoutEditsKeepsEveryByte() {
         QFETCH(QByteArray, bytes);
-        WriteFile(PathOf("Racer.ply"), bytes);
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), bytes);
         Save(PathOf("Copy.ply"));
         QCOMPARE(modals->Boxes.size(), 0);
         QCOMPARE(ReadFile(PathOf("Copy.ply")), bytes);
@@ -332,8 +329,7 @@ private slots:
         QFETCH(QString, reason);
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(4, "KEEP");
-        WriteFile(loaded, bytes);
-        Open(loaded);
+        OpenWritten(loaded, bytes);
         TypePlate(QStringLiteral("LOST"));
         if (deleteLoaded) {
             QVERIFY(QFile::remove(loaded));
@@ -356,8 +352,7 @@ private slots:
     void cancelledDialogsChangeNothing() {
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(6, "SAME");
-        WriteFile(loaded, bytes);
-        Open(loaded);
+        OpenWritten(loaded, bytes);
         QTest::keyClick(Style(), Qt::Key_Up);
         TypePlate(QStringLiteral("EDITED"));
 
@@ -438,8 +433,7 @@ private slots:
         QFETCH(bool, paste);
         QFETCH(QString, input);
         QFETCH(QByteArray, saved);
-        WriteFile(PathOf("Racer.ply"), Profile(2, "OLD"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(2, "OLD"));
         Activate();
         Plate()->setFocus();
         QTRY_VERIFY(Plate()->hasFocus());
@@ -542,8 +536,7 @@ private slots:
     // A message in the hint panel stays until the next hint; the end of one does not clear it.
     void hintPanelTellsOfRefusedCharactersAndSaves() {
         const QString loaded = PathOf("Racer.ply");
-        WriteFile(loaded, Profile(3, "AB"));
-        Open(loaded);
+        OpenWritten(loaded, Profile(3, "AB"));
         const auto hint = [this](const QString& tip) {
             QStatusTipEvent event(tip);
             QCoreApplication::sendEvent(window.get(), &event);

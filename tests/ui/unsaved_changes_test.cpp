@@ -100,9 +100,8 @@ private slots:
         QFETCH(bool, goesOn);
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(5, "AB");
-        WriteFile(loaded, bytes);
         WriteFile(PathOf("Other.ply"), Profile(9, "CD"));
-        Press(Qt::Key_O, {loaded});
+        OpenWritten(loaded, bytes);
         Change(change);
         const int styleBefore = Style()->value();
         const QString plateBefore = Plate()->text();

@@ -5,6 +5,7 @@
 
 #include "find_child.h"
 #include "modal_answers.h"
+#include "profile_files.h"
 #include "ui/Main.h"
 #include "ui/TButtonEdit.h"
 #include "ui/TSpinEdit.h"
@@ -77,6 +78,12 @@ protected:
         modals->FileNames << fileNames;
         QTest::keyClick(window.get(), key, Qt::ControlModifier);
         QVERIFY(modals->FileNames.isEmpty());
+    }
+
+    // Writes `bytes` to `path` and opens it as the user does, by Ctrl+O and its name.
+    void OpenWritten(const QString& path, const QByteArray& bytes) {
+        WriteFile(path, bytes);
+        Press(Qt::Key_O, {path});
     }
 
     void TypePlate(const QString& text) {
