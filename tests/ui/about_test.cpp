@@ -305,7 +305,8 @@ private slots:
             laidOut << label;
         }
         // Each label shows its whole text, within its panel and clear of the others.
-        QCOMPARE(LayoutFaults(laidOut), QStringList());
+        const QStringList faults = LayoutFaults(laidOut);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
         FIND(appName, QLabel, &box, "LblAppName");
         QCOMPARE(appName->font().pointSize(), 14);

@@ -123,7 +123,8 @@ private slots:
         QCOMPARE(preview->parentWidget(), styleBox);
         QCOMPARE(preview->x(), styleBox->width() - preview->geometry().right() - 1);
         QVERIFY(preview->y() >= styleBox->fontMetrics().height());
-        QCOMPARE(LayoutFaults({preview}), QStringList());
+        const QStringList previewFaults = LayoutFaults({preview});
+        QVERIFY2(previewFaults.isEmpty(), qPrintable(previewFaults.join(QStringLiteral("; "))));
 
         // Each caption left of its editor and showing all its text, each row within the box and
         // clear of the others.
@@ -133,7 +134,8 @@ private slots:
             FIND(widget, QWidget, infoBox, name);
             rows << widget;
         }
-        QCOMPARE(LayoutFaults(rows), QStringList());
+        const QStringList faults = LayoutFaults(rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
         FIND(panel1, QLabel, window.get(), "SBarPanel1");
         QCOMPARE(panel1->width(), 400);
