@@ -2,6 +2,9 @@
 // The About box: the texts of its show handler, the version information it reads from the
 // program's own executable, its place on the screen, and how it opens and closes.
 #include "expected_version.h"
+#include "find_child.h"
+#include "layout_checks.h"
+#include "modal_watcher.h"
 #include "ui/About.h"
 #include "ui/MakerInfo.h"
 #include "ui/TApplication.h"
@@ -13,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -32,23 +34,12 @@ QString LabelText(const QWidget* box, const char* name) {
 bool ExecuteAndAnswer(const TVersionInfo& verInfo, const TSysInfo& sysInfo, QWidget* owner,
                       const std::function<void(TFrmAbout*)>& answer) {
     bool seen = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget());
-            box != nullptr && !seen) {
+    const ModalWatcher watcher(Only<TFrmAbout>([&](TFrmAbout* box) {
+        if (!seen) {
             seen = true;
             answer(box);
         }
-    });
-    watcher.start(10);
-    // A box that is not closed would hang the test; close it after a deadline instead.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget()))
-            box->reject();
-    });
-    deadline.start(10000);
+    }));
     TFrmAbout::Execute(verInfo, sysInfo, owner);
     return seen;
 }
@@ -155,9 +146,8 @@ private slots:
         QCOMPARE(LabelText(&box, "LblProcTypeDesc"), QStringLiteral("Processor Type:"));
         QCOMPARE(LabelText(&box, "LblCPUDesc"), QStringLiteral("CPU:"));
 
-        const auto* web = box.findChild<TURLLabel*>(QStringLiteral("URLLblWeb"));
-        const auto* mail = box.findChild<TURLLabel*>(QStringLiteral("URLLblMailto"));
-        QVERIFY(web && mail);
+        FIND(web, TURLLabel, &box, "URLLblWeb");
+        FIND(mail, TURLLabel, &box, "URLLblMailto");
         QCOMPARE(web->Link(), QUrl(QStringLiteral("http://%1/").arg(kMakerWebHost)));
         QCOMPARE(mail->Link(), QUrl(QStringLiteral("mailto:%1").arg(kMakerEmail)));
         QVERIFY(web->toolTip().contains(QStringLiteral("web site")));
@@ -273,16 +263,31 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-        const std::pair<const char*, QRect> places[] = {
-            {"RzPanel2", {0, 0, 469, 237}},  {"Sep1", {0, 237, 469, 2}},
-            {"RzPanel3", {0, 239, 469, 94}}, {"Sep2", {0, 333, 469, 2}},
-            {"RzPanel4", {0, 335, 469, 43}}, {"BtnOK", {375, 10, 75, 23}},
-            {"ImgIcon", {8, 18, 64, 64}},
-        };
-        for (const auto& [name, place] : places) {
-            const auto* widget = box.findChild<QWidget*>(QString::fromLatin1(name));
-            QVERIFY2(widget && widget->geometry() == place, name);
+        // The three panels stack with a separator between each two, across the whole width.
+        const char* const stack[] = {"RzPanel2", "Sep1", "RzPanel3", "Sep2", "RzPanel4"};
+        int top = 0;
+        for (const char* name : stack) {
+            FIND(part, QWidget, &box, name);
+            QCOMPARE(part->parentWidget(), &box);
+            QCOMPARE(part->x(), 0);
+            QCOMPARE(part->width(), box.width());
+            QVERIFY2(part->y() == top, name);
+            QVERIFY2(part->height() > 0, name);
+            top = part->geometry().bottom() + 1;
         }
+        QCOMPARE(top, box.height());
+        const std::pair<const char*, int> heights[] = {
+            {"RzPanel2", 237}, {"RzPanel3", 94}, {"RzPanel4", 43}};
+        for (const auto& [name, height] : heights) {
+            FIND(panel, QWidget, &box, name);
+            QVERIFY2(panel->height() == height, name);
+        }
+        FIND(ok, QPushButton, &box, "BtnOK");
+        QCOMPARE(ok->geometry(), QRect(375, 10, 75, 23));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        FIND(iconLabel, QLabel, &box, "ImgIcon");
+        QCOMPARE(iconLabel->geometry(), QRect(8, 18, 64, 64));
+
         const std::pair<const char*, QPoint> labels[] = {
             {"LblAppName", {90, 18}},     {"LblFileVersion", {90, 59}},
             {"LblDescription", {90, 78}}, {"LblLicense", {90, 128}},
@@ -293,20 +298,30 @@ private slots:
             {"LblProcType", {280, 49}},   {"LblCPUDesc", {90, 68}},
             {"LblCPU", {280, 68}},
         };
+        QList<const QWidget*> laidOut{iconLabel, ok};
         for (const auto& [name, place] : labels) {
-            const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
-            QVERIFY2(label && label->pos() == place, name);
+            FIND(label, QLabel, &box, name);
+            QVERIFY2(label->pos() == place, name);
+            laidOut << label;
         }
-        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("LblAppName"))->font().pointSize(), 14);
-        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblAppName"))->font().bold());
-        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblFileVersion"))->font().bold());
-        QVERIFY(box.findChild<QLabel*>(QStringLiteral("LblLicense"))->font().bold());
-        QVERIFY(!box.findChild<QLabel*>(QStringLiteral("LblCopyright"))->font().bold());
+        // Each label shows its whole text, within its panel and clear of the others.
+        const QStringList faults = LayoutFaults(laidOut);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+        FIND(appName, QLabel, &box, "LblAppName");
+        QCOMPARE(appName->font().pointSize(), 14);
+        QVERIFY(appName->font().bold());
+        for (const char* name : {"LblFileVersion", "LblLicense"}) {
+            FIND(label, QLabel, &box, name);
+            QVERIFY2(label->font().bold(), name);
+        }
+        FIND(copyright, QLabel, &box, "LblCopyright");
+        QVERIFY(!copyright->font().bold());
         QCOMPARE(box.font().pointSize(), 8);
-        const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("ImgIcon"))->pixmap();
+        const QPixmap icon = iconLabel->pixmap();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(64, 64));
-        QVERIFY(box.findChild<QPushButton*>(QStringLiteral("BtnOK"))->isDefault());
+        QVERIFY(ok->isDefault());
     }
 
     void opensCentredOnAMovedOwner_data() {
@@ -346,13 +361,14 @@ private slots:
         QPointer<TFrmAbout> seen;
         QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
             seen = box;
-            if (way == 0)
+            if (way == 0) {
                 QTest::keyClick(box, Qt::Key_Escape);
-            else if (way == 1)
-                QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("BtnOK")),
-                                  Qt::LeftButton);
-            else
+            } else if (way == 1) {
+                FIND(ok, QPushButton, box, "BtnOK");
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
                 QTest::keyClick(box, Qt::Key_Return);
+            }
         }));
         // Execute returned, so the box closed; and it is gone, not merely hidden.
         QVERIFY(seen.isNull());

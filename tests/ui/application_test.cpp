@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application object turns an exception that escapes an event handler into the error box
 // and keeps running.
+#include "modal_watcher.h"
 #include "ui/TApplication.h"
 
 #include <QMessageBox>
@@ -18,17 +19,13 @@ private slots:
         QString text;
         QTimer::singleShot(0, [] { throw std::runtime_error("JPEG error #42"); });
         // The error box is modal: answer it from inside its own event loop.
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                QCOMPARE(box->icon(), QMessageBox::Critical);
-                QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-                box->accept();
-            }
-        });
-        watcher.start(10);
+        const ModalWatcher watcher(Only<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            box->accept();
+        }));
         QTRY_COMPARE(text, QStringLiteral("JPEG error #42"));
         QCOMPARE(title, QStringLiteral("Quellory"));
 

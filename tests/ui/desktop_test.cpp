@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The windows as desktop citizens: the program icon, the keyboard reaching every control in the
 // tab order, and a name and a description on every control for assistive tools.
+#include "find_child.h"
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
 #include "ui/Main.h"
@@ -22,10 +23,6 @@ namespace {
 const TSysInfo::Facts kFacts{
     QStringLiteral("Linux"),       6, 1, 0, 512 * 1024, QStringLiteral("x86_64"),
     QStringLiteral("GenuineIntel")};
-
-QWidget* Find(QWidget& window, const char* name) {
-    return window.findChild<QWidget*>(QString::fromLatin1(name));
-}
 
 // The focus is on `control` or on a part of it.
 bool Holds(const QWidget* control) {
@@ -133,8 +130,7 @@ private slots:
         const auto texts = window == QLatin1String("main window") ? MainWindowAccessibleTexts()
                                                                   : AboutBoxAccessibleTexts();
         for (const AccessibleText& text : texts) {
-            const QWidget* control = Find(*built, text.ObjectName);
-            QVERIFY2(control != nullptr, text.ObjectName);
+            FIND(control, QWidget, built.get(), text.ObjectName);
             QCOMPARE(control->accessibleDescription(), QString::fromUtf8(text.Description));
         }
     }
@@ -160,13 +156,15 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(QStringList, visits);
         TFrmMain window;
-        Find(window, "SpinDriverStyle")->setEnabled(styleEnabled);
+        FIND(style, QWidget, &window, "SpinDriverStyle");
+        FIND(first, QWidget, &window, "EditPlayerName");
+        style->setEnabled(styleEnabled);
         ShowAndActivate(window);
         // The window opens with the focus on the first editor.
-        QTRY_VERIFY(Holds(Find(window, "EditPlayerName")));
+        QTRY_VERIFY(Holds(first));
         for (qsizetype i = 1; i < visits.size(); ++i) {
             PressTab(forward);
-            const QWidget* expected = Find(window, qPrintable(visits[i]));
+            FIND(expected, QWidget, &window, qPrintable(visits[i]));
             QVERIFY2(Holds(expected),
                      qPrintable(QStringLiteral("step %1: %2 instead of %3")
                                     .arg(i)
@@ -178,10 +176,12 @@ private slots:
     void aboutBoxOpensOnOkAndTabReachesTheLinks() {
         TFrmAbout box(verInfo_, sysInfo_);
         ShowAndActivate(box);
-        QTRY_VERIFY(Holds(Find(box, "BtnOK")));
+        FIND(ok, QWidget, &box, "BtnOK");
+        QTRY_VERIFY(Holds(ok));
         for (const char* next : {"URLLblWeb", "URLLblMailto", "BtnOK"}) {
             PressTab(true);
-            QVERIFY2(Holds(Find(box, next)), next);
+            FIND(control, QWidget, &box, next);
+            QVERIFY2(Holds(control), next);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!box.isVisible());
@@ -195,8 +195,8 @@ private slots:
         {
             TFrmAbout box(verInfo_, sysInfo_);
             ShowAndActivate(box);
-            auto* web = box.findChild<TURLLabel*>(QStringLiteral("URLLblWeb"));
-            auto* mail = box.findChild<TURLLabel*>(QStringLiteral("URLLblMailto"));
+            FIND(web, TURLLabel, &box, "URLLblWeb");
+            FIND(mail, TURLLabel, &box, "URLLblMailto");
             web->setFocus();
             QTRY_VERIFY(web->hasFocus());
             QTest::keyClick(web, Qt::Key_Return);

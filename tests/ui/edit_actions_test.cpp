@@ -2,6 +2,7 @@
 // The six text-edit commands of the main window: which of them are enabled for the focused
 // field, live as its text, selection, read-only state and the clipboard change, and what
 // each does to the field.
+#include "find_child.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 
@@ -19,22 +20,21 @@ class EditActionsTest : public QObject {
     Q_OBJECT
 
 private:
+    static constexpr const char* kActions[] = {"Undo",  "Cut",    "Copy",
+                                               "Paste", "Delete", "SelectAll"};
+    static constexpr const char* kFields[] = {"EditPlayerName", "EditNumberPlate"};
+
+    // init() made sure that the window has them all.
     QAction* Action(const QString& name) const {
-        auto* action = window->findChild<QAction*>(QStringLiteral("ActEdit") + name);
-        if (action == nullptr) {
-            qFatal("no action ActEdit%s", qPrintable(name));
-        }
-        return action;
+        return Find<QAction>(window.get(), qPrintable(QStringLiteral("ActEdit") + name));
     }
 
-    QLineEdit* Field(const char* name) const {
-        return window->findChild<QLineEdit*>(QLatin1String(name));
-    }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(window.get(), name); }
 
     // The names of the enabled edit actions, in menu order.
     QString Enabled() const {
         QStringList names;
-        for (const char* name : {"Undo", "Cut", "Copy", "Paste", "Delete", "SelectAll"}) {
+        for (const char* name : kActions) {
             if (Action(QLatin1String(name))->isEnabled()) {
                 names << QLatin1String(name);
             }
@@ -53,6 +53,13 @@ private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
         window = std::make_unique<TFrmMain>();
+        for (const char* name : kActions) {
+            QVERIFY2(Action(QLatin1String(name)) != nullptr,
+                     MissingChild<QAction>(name).constData());
+        }
+        for (const char* name : kFields) {
+            QVERIFY2(Field(name) != nullptr, MissingChild<QLineEdit>(name).constData());
+        }
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -224,7 +231,7 @@ private slots:
         Focus(plate);
         QTest::keyClicks(plate, QStringLiteral("AB12"));
         plate->setSelection(0, 2);
-        auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("TBMain"));
+        FIND(toolbar, QToolBar, window.get(), "TBMain");
         QWidget* cut = toolbar->widgetForAction(Action(QStringLiteral("Cut")));
         QTest::mouseClick(cut, Qt::LeftButton);
         QCOMPARE(plate->text(), QStringLiteral("12"));
@@ -246,8 +253,8 @@ private slots:
         Focus(plate);
         QTest::keyClicks(plate, QStringLiteral("AB12"));
         QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
-        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("TBMainMenu"));
-        auto* menu = window->findChild<QMenu*>(QStringLiteral("MnuEdit"));
+        FIND(bar, QMenuBar, window.get(), "TBMainMenu");
+        FIND(menu, QMenu, window.get(), "MnuEdit");
 
         if (keyboard) {
             QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier);

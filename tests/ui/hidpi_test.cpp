@@ -3,7 +3,8 @@
 // windows draw their pictures from the sharpest source they have: the preview scales the
 // decoded picture once, straight to the device pixels, and the icons come from their larger
 // drawings instead of being blown up from the small ones.
-#include "core/style_pictures.h"
+#include "embedded_pictures.h"
+#include "find_child.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
@@ -43,14 +44,6 @@ QImage Pixels(const QImage& image) {
     return pixels;
 }
 
-QImage DecodedLogo() {
-    const quellory::Picture picture =
-        quellory::LoadPicture({}, {quellory::PictureKind::Embedded, "QLRLOGO"});
-    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
-                  QImage::Format_RGB888)
-        .copy();
-}
-
 } // namespace
 
 class HiDpiTest : public QObject {
@@ -69,12 +62,12 @@ private slots:
         TFrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* preview = window.findChild<QLabel*>(QStringLiteral("ImgDriver"));
+        FIND(preview, QLabel, &window, "ImgDriver");
         const QImage shown = preview->grab().toImage();
         const QSize device = preview->size() * 2;
         QCOMPARE(shown.size(), device);
 
-        const QImage logo = DecodedLogo();
+        const QImage logo = Embedded(QStringLiteral("QLRLOGO"));
         const QImage once = logo.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // What a preview drawn for one pixel per pixel and then stretched by the screen shows.
         const QImage twice =
@@ -90,7 +83,7 @@ private slots:
 
     void iconsComeFromTheirLargerDrawings() {
         TFrmMain window;
-        const auto* open = window.findChild<QAction*>(QStringLiteral("ActFileOpen"));
+        FIND(open, QAction, &window, "ActFileOpen");
         const QPixmap button = open->icon().pixmap(QSize(16, 16), 2.0);
         QCOMPARE(button.size(), QSize(32, 32));
         QCOMPARE(Pixels(button.toImage()),
@@ -99,7 +92,8 @@ private slots:
         const TVersionInfo verInfo;
         const TSysInfo sysInfo([] { return TSysInfo::Facts{}; });
         TFrmAbout box(verInfo, sysInfo);
-        const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("ImgIcon"))->pixmap();
+        FIND(iconLabel, QLabel, &box, "ImgIcon");
+        const QPixmap icon = iconLabel->pixmap();
         QCOMPARE(icon.devicePixelRatio(), 2.0);
         QCOMPARE(Pixels(icon.toImage()),
                  Pixels(QImage(QStringLiteral(":/icons/quellory-128.png"))));

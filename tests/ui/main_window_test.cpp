@@ -2,8 +2,12 @@
 // The main window as the user meets it: size and layout, the state at start, the actions with
 // their texts, icons and shortcuts, the order of the bars, the status bar, the context menu of
 // the editors, closing, and an exception from a handler.
-#include "core/embedded_resources.h"
 #include "core/style_pictures.h"
+#include "embedded_pictures.h"
+#include "find_child.h"
+#include "layout_checks.h"
+#include "modal_watcher.h"
+#include "profile_files.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
@@ -17,13 +21,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -54,46 +56,8 @@ QImage Premultiplied(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A picture as the core decodes it, for comparing with what the preview shows.
-QImage Decoded(const std::filesystem::path& suitsDir, const quellory::PictureSource& source) {
-    const quellory::Picture picture = quellory::LoadPicture(suitsDir, source);
-    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Embedded(const char* name) {
-    return Decoded({}, {quellory::PictureKind::Embedded, name});
-}
-
 QImage Shown(const QLabel* preview) {
     return preview->pixmap().toImage();
-}
-
-void WriteFile(const QString& path, QByteArrayView bytes) {
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes.data(), bytes.size()), bytes.size());
-    QVERIFY(file.commit());
-}
-
-// The bytes of an embedded picture, to stand in for a custom suit file.
-QByteArrayView EmbeddedBytes(const char* name) {
-    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
-    if (!bytes) {
-        qFatal("no embedded picture %s", name);
-    }
-    return {bytes->data(), static_cast<qsizetype>(bytes->size())};
-}
-
-// Ctrl+O and F11 show their dialogs modally; cancel them so that the shortcut returns.
-void CancelFileDialogs(QTimer& watcher) {
-    QObject::connect(&watcher, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialog->reject();
-        }
-    });
-    watcher.start(10);
 }
 
 } // namespace
@@ -102,14 +66,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    template <typename T> T* Find(const char* name) const {
-        auto* child = window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        }
-        return child;
-    }
-
     void ShowAndActivate() {
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -146,72 +102,107 @@ private slots:
 
     void layoutMatchesTheForm() {
         ShowAndActivate();
-        const auto geometryInWindow = [this](const QWidget* widget) {
-            return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+        const std::pair<const char*, QRect> places[] = {
+            {"PnlMain", {0, 50, 664, 505}},     {"SBar", {0, 555, 664, 20}},
+            {"RzPanel1", {0, 50, 276, 505}},    {"RzPanel2", {276, 50, 388, 505}},
+            {"cxGroupBox2", {3, 53, 270, 499}}, {"cxGroupBox1", {279, 53, 382, 499}},
         };
-        QCOMPARE(geometryInWindow(Find<QWidget>("PnlMain")), QRect(0, 50, 664, 505));
-        QCOMPARE(geometryInWindow(Find<QStatusBar>("SBar")), QRect(0, 555, 664, 20));
-        QCOMPARE(geometryInWindow(Find<QWidget>("RzPanel1")), QRect(0, 50, 276, 505));
-        QCOMPARE(geometryInWindow(Find<QWidget>("RzPanel2")), QRect(276, 50, 388, 505));
-        QCOMPARE(geometryInWindow(Find<QGroupBox>("cxGroupBox2")), QRect(3, 53, 270, 499));
-        QCOMPARE(geometryInWindow(Find<QGroupBox>("cxGroupBox1")), QRect(279, 53, 382, 499));
-        QCOMPARE(Find<QLabel>("ImgDriver")->size(), QSize(260, 475));
-        QVERIFY(Find<QLabel>("ImgDriver")->hasScaledContents());
-        QCOMPARE(Find<QGroupBox>("cxGroupBox2")->title(), QStringLiteral(" Driver Style "));
-        QCOMPARE(Find<QGroupBox>("cxGroupBox1")->title(), QStringLiteral(" Player Info "));
-        QCOMPARE(Find<QLabel>("SBarPanel1")->width(), 400);
+        for (const auto& [name, place] : places) {
+            FIND(widget, QWidget, window.get(), name);
+            QVERIFY2(GeometryIn(widget, window.get()) == place, name);
+        }
+        FIND(styleBox, QGroupBox, window.get(), "cxGroupBox2");
+        FIND(infoBox, QGroupBox, window.get(), "cxGroupBox1");
+        QCOMPARE(styleBox->title(), QStringLiteral(" Driver Style "));
+        QCOMPARE(infoBox->title(), QStringLiteral(" Player Info "));
+
+        // The preview fills its box below the caption, with even margins left and right.
+        FIND(preview, QLabel, window.get(), "ImgDriver");
+        QCOMPARE(preview->size(), QSize(260, 475));
+        QVERIFY(preview->hasScaledContents());
+        QCOMPARE(preview->parentWidget(), styleBox);
+        QCOMPARE(preview->x(), styleBox->width() - preview->geometry().right() - 1);
+        QVERIFY(preview->y() >= styleBox->fontMetrics().height());
+        const QStringList previewFaults = LayoutFaults({preview});
+        QVERIFY2(previewFaults.isEmpty(), qPrintable(previewFaults.join(QStringLiteral("; "))));
+
+        // Each caption left of its editor and showing all its text, each row within the box and
+        // clear of the others.
+        QList<const QWidget*> rows;
+        for (const char* name : {"cxLabel1", "EditPlayerName", "cxLabel2", "SpinDriverStyle",
+                                 "cxLabel3", "EditNumberPlate"}) {
+            FIND(widget, QWidget, infoBox, name);
+            rows << widget;
+        }
+        const QStringList faults = LayoutFaults(rows);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+        FIND(panel1, QLabel, window.get(), "SBarPanel1");
+        QCOMPARE(panel1->width(), 400);
     }
 
     void editorRows_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("labelY");
         QTest::addColumn<QString>("editor");
-        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRect>("place"); // x, y and width; the height is the style's
         QTest::newRow("name") << "cxLabel1"
-                              << "Player Name"
-                              << "EditPlayerName" << QRect(128, 31, 233, 21);
+                              << "Player Name" << 32 << "EditPlayerName" << QRect(128, 31, 233, 0);
         QTest::newRow("style") << "cxLabel2"
-                               << "Driver Style"
-                               << "SpinDriverStyle" << QRect(128, 71, 65, 21);
+                               << "Driver Style" << 72 << "SpinDriverStyle"
+                               << QRect(128, 71, 65, 0);
         QTest::newRow("plate") << "cxLabel3"
-                               << "Number Plate"
-                               << "EditNumberPlate" << QRect(128, 111, 169, 21);
+                               << "Number Plate" << 112 << "EditNumberPlate"
+                               << QRect(128, 111, 169, 0);
     }
 
     void editorRows() {
         QFETCH(QString, label);
         QFETCH(QString, caption);
+        QFETCH(int, labelY);
         QFETCH(QString, editor);
-        QFETCH(QRect, geometry);
-        const auto* labelWidget = Find<QLabel>(qPrintable(label));
+        QFETCH(QRect, place);
+        ShowAndActivate();
+        FIND(labelWidget, QLabel, window.get(), qPrintable(label));
+        FIND(editorWidget, QWidget, window.get(), qPrintable(editor));
         QCOMPARE(labelWidget->text(), caption);
-        QCOMPARE(labelWidget->x(), 16);
-        QCOMPARE(Find<QWidget>(qPrintable(editor))->geometry(), geometry);
+        QCOMPARE(labelWidget->pos(), QPoint(16, labelY));
+        QCOMPARE(editorWidget->pos(), place.topLeft());
+        QCOMPARE(editorWidget->width(), place.width());
+        QVERIFY(editorWidget->height() >= editorWidget->fontMetrics().height());
+        // The caption stands on the editor's line.
+        QVERIFY(qAbs(labelWidget->geometry().center().y() -
+                     editorWidget->geometry().center().y()) <= 1);
     }
 
     void startState() {
         ShowAndActivate();
-        QVERIFY(!Find<QAction>("ActFileSave")->isEnabled());
-        QVERIFY(Find<QAction>("ActFileOpen")->isEnabled());
+        FIND(save, QAction, window.get(), "ActFileSave");
+        FIND(open, QAction, window.get(), "ActFileOpen");
+        QVERIFY(!save->isEnabled());
+        QVERIFY(open->isEnabled());
 
-        const auto* style = Find<QWidget>("SpinDriverStyle");
+        FIND(style, QWidget, window.get(), "SpinDriverStyle");
         QVERIFY(!style->isEnabled());
         QCOMPARE(style->property("minimum").toInt(), 0);
         QCOMPARE(style->property("maximum").toInt(), 33);
 
-        const auto* plate = Find<QLineEdit>("EditNumberPlate");
+        FIND(plate, QLineEdit, window.get(), "EditNumberPlate");
         QVERIFY(plate->isEnabled());
         QVERIFY(!plate->isReadOnly());
         QVERIFY(plate->text().isEmpty());
         QCOMPARE(plate->maxLength(), 8);
         QCOMPARE(plate->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
-        const auto* name = Find<QLineEdit>("EditPlayerName");
+        FIND(name, QLineEdit, window.get(), "EditPlayerName");
         QVERIFY(name->isReadOnly());
         QVERIFY(name->text().isEmpty());
 
-        QVERIFY(Find<QLabel>("SBarPanel1")->text().isEmpty());
-        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("QLRLOGO"));
+        FIND(panel1, QLabel, window.get(), "SBarPanel1");
+        FIND(preview, QLabel, window.get(), "ImgDriver");
+        QVERIFY(panel1->text().isEmpty());
+        QCOMPARE(Shown(preview), Embedded("QLRLOGO"));
         QVERIFY(window->PlrData.FileName.isEmpty());
         QVERIFY(window->PlrData.PlayerName.isEmpty());
         QCOMPARE(window->PlrData.DriverStyle, 0);
@@ -244,10 +235,10 @@ private slots:
         window->AppData.SuitsDir = std::filesystem::path(suits.path().toStdU16String()) / "";
 
         window->ShowPictureOf(style);
-        const QImage expected = picture.startsWith(QStringLiteral("custom"))
-                                    ? Embedded("DRIVER05")
-                                    : Embedded(qPrintable(picture));
-        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), expected);
+        const QImage expected =
+            picture.startsWith(QStringLiteral("custom")) ? Embedded("DRIVER05") : Embedded(picture);
+        FIND(preview, QLabel, window.get(), "ImgDriver");
+        QCOMPARE(Shown(preview), expected);
     }
 
     void pictureThatCannotBeLoadedLeavesThePreviewAsItWas() {
@@ -259,9 +250,10 @@ private slots:
 
         QVERIFY_THROWS_EXCEPTION(quellory::PictureError, window->ShowPictureOf(26));
         QVERIFY_THROWS_EXCEPTION(quellory::PictureError, window->ShowStylePicture("DRIVER22"));
-        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("DRIVER07"));
+        FIND(preview, QLabel, window.get(), "ImgDriver");
+        QCOMPARE(Shown(preview), Embedded("DRIVER07"));
         window->ShowLogo();
-        QCOMPARE(Shown(Find<QLabel>("ImgDriver")), Embedded("QLRLOGO"));
+        QCOMPARE(Shown(preview), Embedded("QLRLOGO"));
     }
 
     void actions_data() {
@@ -335,7 +327,7 @@ private slots:
         QFETCH(QKeySequence, shortcut);
         QFETCH(bool, enabled);
 
-        const auto* action = Find<QAction>(QTest::currentDataTag());
+        FIND(action, QAction, window.get(), QTest::currentDataTag());
         QCOMPARE(action->property("category").toString(), category);
         QCOMPARE(action->text(), caption);
         QCOMPARE(action->toolTip(), toolTip);
@@ -377,14 +369,14 @@ private slots:
     void bars() {
         QFETCH(QString, title);
         QFETCH(QString, items);
-        const auto* bar = Find<QWidget>(QTest::currentDataTag());
+        FIND(bar, QWidget, window.get(), QTest::currentDataTag());
         const auto* menu = qobject_cast<const QMenu*>(bar);
         QCOMPARE(menu != nullptr ? menu->title() : bar->windowTitle(), title);
         QCOMPARE(ItemsOf(bar), items);
     }
 
     void toolbarStaysDockedAtTheTop() {
-        const auto* toolbar = Find<QToolBar>("TBMain");
+        FIND(toolbar, QToolBar, window.get(), "TBMain");
         QCOMPARE(window->toolBarArea(toolbar), Qt::TopToolBarArea);
         QVERIFY(!toolbar->isMovable());
         QVERIFY(!toolbar->isFloatable());
@@ -406,9 +398,9 @@ private slots:
         QFETCH(QKeySequence, keys);
         QFETCH(int, triggered);
         ShowAndActivate();
-        QSignalSpy spy(Find<QAction>(qPrintable(action)), &QAction::triggered);
-        QTimer watcher;
-        CancelFileDialogs(watcher);
+        FIND(triggerable, QAction, window.get(), qPrintable(action));
+        QSignalSpy spy(triggerable, &QAction::triggered);
+        const ModalWatcher watcher(RejectDialog);
         QTest::keySequence(window.get(), keys);
         QCOMPARE(spy.count(), triggered);
         QVERIFY(window->isVisible());
@@ -424,20 +416,16 @@ private slots:
     void f11ShowsAFreshAboutBoxWhereverTheFocusIs() {
         QFETCH(QString, focused);
         ShowAndActivate();
-        auto* editor = Find<QWidget>(qPrintable(focused));
+        FIND(editor, QWidget, window.get(), qPrintable(focused));
         editor->setEnabled(true);
 
         QList<QPointer<TFrmAbout>> shown;
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget())) {
-                QCOMPARE(box->parentWidget(), window.get());
-                QCOMPARE(box->windowTitle(), QStringLiteral("About Quellory"));
-                shown.append(box);
-                box->reject();
-            }
-        });
-        watcher.start(10);
+        const ModalWatcher watcher(Only<TFrmAbout>([&](TFrmAbout* box) {
+            QCOMPARE(box->parentWidget(), window.get());
+            QCOMPARE(box->windowTitle(), QStringLiteral("About Quellory"));
+            shown.append(box);
+            box->reject();
+        }));
         for (int showing = 1; showing <= 2; ++showing) {
             QApplication::setActiveWindow(window.get());
             editor->setFocus();
@@ -459,11 +447,13 @@ private slots:
     void exitClosesTheWindow() {
         QFETCH(bool, byKeys);
         ShowAndActivate();
-        Find<QLineEdit>("EditNumberPlate")->setText(QStringLiteral("CHANGED"));
+        FIND(plate, QLineEdit, window.get(), "EditNumberPlate");
+        FIND(exit, QAction, window.get(), "ActFileExit");
+        plate->setText(QStringLiteral("CHANGED"));
         if (byKeys) {
             QTest::keyClick(window.get(), Qt::Key_F4, Qt::AltModifier);
         } else {
-            Find<QAction>("ActFileExit")->trigger();
+            exit->trigger();
         }
         // No question about the changed plate: the window is simply gone.
         QTRY_VERIFY(!window->isVisible());
@@ -472,35 +462,43 @@ private slots:
     void statusTipsReachPanel0AndLeavePanel1() {
         ShowAndActivate();
         window->ShowProfilePath(QStringLiteral("/profiles/Alice.ply"));
-        auto* toolbar = Find<QToolBar>("TBMain");
-        auto* openButton = toolbar->widgetForAction(Find<QAction>("ActFileOpen"));
-        auto* aboutButton = toolbar->widgetForAction(Find<QAction>("ActHelpAbout"));
+        FIND(toolbar, QToolBar, window.get(), "TBMain");
+        FIND(open, QAction, window.get(), "ActFileOpen");
+        FIND(about, QAction, window.get(), "ActHelpAbout");
+        FIND(exit, QAction, window.get(), "ActFileExit");
+        FIND(panel0, QLabel, window.get(), "SBarPanel0");
+        FIND(panel1, QLabel, window.get(), "SBarPanel1");
+        FIND(mainPanel, QWidget, window.get(), "PnlMain");
+        auto* openButton = toolbar->widgetForAction(open);
+        auto* aboutButton = toolbar->widgetForAction(about);
         QVERIFY(openButton != nullptr && aboutButton != nullptr);
 
         QTest::mouseMove(openButton);
-        QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("Opens an existing file"));
+        QTRY_COMPARE(panel0->text(), QStringLiteral("Opens an existing file"));
         QTest::mouseMove(aboutButton);
-        QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("About Quellory"));
-        QTest::mouseMove(Find<QWidget>("PnlMain"));
-        QTRY_VERIFY(Find<QLabel>("SBarPanel0")->text().isEmpty());
-        QCOMPARE(Find<QLabel>("SBarPanel1")->text(), QStringLiteral("/profiles/Alice.ply"));
+        QTRY_COMPARE(panel0->text(), QStringLiteral("About Quellory"));
+        QTest::mouseMove(mainPanel);
+        QTRY_VERIFY(panel0->text().isEmpty());
+        QCOMPARE(panel1->text(), QStringLiteral("/profiles/Alice.ply"));
 
         // A menu item's status text arrives the same way.
-        auto* menu = Find<QMenu>("MnuFile");
+        FIND(menu, QMenu, window.get(), "MnuFile");
         menu->popup(window->mapToGlobal(QPoint(0, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileExit")).center());
-        QTRY_COMPARE(Find<QLabel>("SBarPanel0")->text(), QStringLiteral("Close the application"));
+        QTest::mouseMove(menu, menu->actionGeometry(exit).center());
+        QTRY_COMPARE(panel0->text(), QStringLiteral("Close the application"));
         menu->close();
     }
 
     void disabledItemsGiveNoHint() {
         ShowAndActivate();
-        auto* toolbar = Find<QToolBar>("TBMain");
-        QWidget* save = toolbar->widgetForAction(Find<QAction>("ActFileSave"));
-        QWidget* open = toolbar->widgetForAction(Find<QAction>("ActFileOpen"));
+        FIND(toolbar, QToolBar, window.get(), "TBMain");
+        FIND(saveAction, QAction, window.get(), "ActFileSave");
+        FIND(openAction, QAction, window.get(), "ActFileOpen");
+        QWidget* save = toolbar->widgetForAction(saveAction);
+        QWidget* open = toolbar->widgetForAction(openAction);
         QVERIFY(!save->isEnabled());
-        auto* panel = Find<QLabel>("SBarPanel0");
+        FIND(panel, QLabel, window.get(), "SBarPanel0");
 
         QTest::mouseMove(open);
         QTRY_COMPARE(panel->text(), QStringLiteral("Opens an existing file"));
@@ -510,12 +508,12 @@ private slots:
         QVERIFY(QApplication::sendEvent(save, &help));
         QVERIFY(!QToolTip::isVisible());
 
-        auto* menu = Find<QMenu>("MnuFile");
+        FIND(menu, QMenu, window.get(), "MnuFile");
         menu->popup(window->mapToGlobal(QPoint(0, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileOpen")).center());
+        QTest::mouseMove(menu, menu->actionGeometry(openAction).center());
         QTRY_COMPARE(panel->text(), QStringLiteral("Opens an existing file"));
-        QTest::mouseMove(menu, menu->actionGeometry(Find<QAction>("ActFileSave")).center());
+        QTest::mouseMove(menu, menu->actionGeometry(saveAction).center());
         QTRY_VERIFY(panel->text().isEmpty());
         menu->close();
     }
@@ -534,7 +532,7 @@ private slots:
         QFETCH(bool, elided);
         ShowAndActivate();
         window->ShowProfilePath(path);
-        const auto* panel = Find<QLabel>("SBarPanel1");
+        FIND(panel, QLabel, window.get(), "SBarPanel1");
         const QString shown = panel->text();
         QVERIFY(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width());
         if (!elided) {
@@ -558,7 +556,7 @@ private slots:
     void editorsShareTheEditMenuAsContextMenu() {
         QFETCH(QString, editor);
         ShowAndActivate();
-        auto* widget = Find<QWidget>(qPrintable(editor));
+        FIND(widget, QWidget, window.get(), qPrintable(editor));
         widget->setEnabled(true);
         // The right click lands on the innermost widget under the mouse.
         QWidget* target = widget->childAt(widget->rect().center());
@@ -568,16 +566,16 @@ private slots:
         const QPoint pos = target->mapFrom(widget, widget->rect().center());
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, target->mapToGlobal(pos));
         QApplication::sendEvent(target, &event);
-        auto* menu = Find<QMenu>("PMenuEdit");
+        FIND(menu, QMenu, window.get(), "PMenuEdit");
         QTRY_VERIFY(menu->isVisible());
         menu->close();
     }
 
     void tabOrderFollowsTheRows() {
         ShowAndActivate();
-        auto* name = Find<QLineEdit>("EditPlayerName");
-        auto* style = Find<QWidget>("SpinDriverStyle");
-        auto* plate = Find<QLineEdit>("EditNumberPlate");
+        FIND(name, QLineEdit, window.get(), "EditPlayerName");
+        FIND(style, QWidget, window.get(), "SpinDriverStyle");
+        FIND(plate, QLineEdit, window.get(), "EditNumberPlate");
         style->setEnabled(true);
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
@@ -589,19 +587,19 @@ private slots:
 
     void exceptionFromAHandlerReachesTheErrorBox() {
         ShowAndActivate();
-        connect(Find<QAction>("ActHelpAbout"), &QAction::triggered, window.get(),
+        FIND(about, QAction, window.get(), "ActHelpAbout");
+        FIND(open, QAction, window.get(), "ActFileOpen");
+        connect(about, &QAction::triggered, window.get(),
                 [] { throw std::runtime_error("Resource QLRLOGO not found"); });
         QString text;
-        QTimer watcher;
-        connect(&watcher, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        const ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 text = box->text();
                 box->accept();
-            } else if (auto* about = qobject_cast<TFrmAbout*>(QApplication::activeModalWidget())) {
-                about->reject();
+            } else {
+                RejectDialog(modal);
             }
         });
-        watcher.start(10);
         QTest::keyClick(window.get(), Qt::Key_F11);
         QTRY_COMPARE(text, QStringLiteral("Resource QLRLOGO not found"));
 
@@ -609,9 +607,8 @@ private slots:
         QVERIFY(window->isVisible());
         // The offscreen platform has no window manager to hand the activation back.
         ShowAndActivate();
-        QSignalSpy spy(Find<QAction>("ActFileOpen"), &QAction::triggered);
-        QTimer dialogWatcher;
-        CancelFileDialogs(dialogWatcher);
+        QSignalSpy spy(open, &QAction::triggered);
+        const ModalWatcher dialogWatcher(RejectDialog);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(spy.count(), 1);
     }

@@ -3,23 +3,23 @@
 // the tests that drive those commands through the real window.
 #pragma once
 
+#include "modal_watcher.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 // Answers the modal windows as they come: a file dialog gets the next queued file name typed
 // into it and Enter (or is cancelled when the queued name is empty or none is left), a message
 // box gets the next queued button clicked, or is confirmed when none is queued. Everything
 // shown is recorded.
-class ModalAnswers : public QObject {
+class ModalAnswers {
 public:
     struct Shown {
         QString Title;
@@ -37,14 +37,8 @@ public:
     QList<Shown> FileDialogs;
     QList<Shown> Boxes;
 
-    ModalAnswers() {
-        connect(&Timer, &QTimer::timeout, this, &ModalAnswers::Answer);
-        Timer.start(10);
-    }
-
 private:
-    void Answer() {
-        QWidget* modal = QApplication::activeModalWidget();
+    void Answer(QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             AnswerBox(box);
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
@@ -96,5 +90,7 @@ private:
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    QTimer Timer;
+    ModalWatcher watcher_{[this](QWidget* modal) {
+        Answer(modal);
+    }};
 };

@@ -2,6 +2,7 @@
 // The program's look: hot and pressed buttons in toolbars only, never on the editors' own
 // buttons; menu items that light up only while enabled; the etched line between the status
 // bar's panels; group box titles measured in the box's own font rather than a bold one.
+#include "find_child.h"
 #include "ui/Main.h"
 #include "ui/TApplication.h"
 #include "ui/TEditButton.h"
@@ -195,10 +196,9 @@ private slots:
         TFrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* bar = window.findChild<QStatusBar*>(QStringLiteral("SBar"));
-        auto* panel0 = window.findChild<QLabel*>(QStringLiteral("SBarPanel0"));
-        auto* panel1 = window.findChild<QLabel*>(QStringLiteral("SBarPanel1"));
-        QVERIFY(bar && panel0 && panel1);
+        FIND(bar, QStatusBar, &window, "SBar");
+        FIND(panel0, QLabel, &window, "SBarPanel0");
+        FIND(panel1, QLabel, &window, "SBarPanel1");
 
         const QImage image = Grab(bar);
         const QRect first = panel0->geometry();

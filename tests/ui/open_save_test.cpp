@@ -2,15 +2,11 @@
 // The edit round trip through the real main window: opening profiles from the dialog, stepping
 // the style and editing the plate, saving to the three kinds of target, the error boxes, the
 // cancelled dialogs, and a custom suit picture that cannot be loaded.
-#include "core/embedded_resources.h"
-#include "core/style_pictures.h"
 #include "drag_and_drop.h"
-#include "modal_answers.h"
+#include "embedded_pictures.h"
 #include "profile_files.h"
-#include "ui/Main.h"
 #include "ui/TApplication.h"
-#include "ui/TButtonEdit.h"
-#include "ui/TSpinEdit.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,105 +25,27 @@
 #include <filesystem>
 #include <memory>
 
-namespace {
-
-QByteArray EmbeddedBytes(const char* name) {
-    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
-    if (!bytes) {
-        qFatal("no embedded picture %s", name);
-    }
-    return QByteArray(reinterpret_cast<const char*>(bytes->data()),
-                      static_cast<qsizetype>(bytes->size()));
-}
-
-// An embedded picture as the core decodes it, for comparing with what the preview shows.
-QImage Embedded(const QString& name) {
-    const quellory::Picture picture =
-        quellory::LoadPicture({}, {quellory::PictureKind::Embedded, name.toStdString()});
-    return QImage(picture.Rgb.data(), picture.Width, picture.Height, picture.Width * 3,
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-class OpenSaveTest : public QObject {
+class OpenSaveTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TFrmMain> window;
-    std::unique_ptr<ModalAnswers> modals;
-
-    template <typename T> T* Find(const char* name) const {
-        auto* child = window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        }
-        return child;
-    }
-
-    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
-    TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
-    QString PlayerName() const { return Find<QLineEdit>("EditPlayerName")->text(); }
-    QString Panel0() const { return Find<QLabel>("SBarPanel0")->text(); }
-    QString Panel1() const { return Find<QLabel>("SBarPanel1")->text(); }
-    bool SaveEnabled() const { return Find<QAction>("ActFileSave")->isEnabled(); }
-    QImage Preview() const { return Find<QLabel>("ImgDriver")->pixmap().toImage(); }
-
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir->filePath(name));
-    }
-
     QString SuitsDir() const { return dir->filePath(QStringLiteral("suits")); }
 
-    // The offscreen platform hands no activation back after a modal window: take it again, so
-    // that the window's shortcuts reach their actions.
-    void Activate() {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // Ctrl+O, and the file name typed into the dialog; an empty name cancels the dialog.
-    void Open(const QString& path) {
-        Activate();
-        modals->FileNames << path;
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(modals->FileNames.isEmpty());
-    }
+    void Open(const QString& path) { Press(Qt::Key_O, {path}); }
 
-    void Save(const QString& path) {
-        Activate();
-        modals->FileNames << path;
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(modals->FileNames.isEmpty());
-    }
-
-    void TypePlate(const QString& text) {
-        Plate()->selectAll();
-        QTest::keyClicks(Plate(), text);
-    }
+    void Save(const QString& path) { Press(Qt::Key_S, {path}); }
 
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        SetUp();
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window = std::make_unique<TFrmMain>();
         window->AppData.SuitsDir = std::filesystem::path(SuitsDir().toStdU16String()) / "";
-        modals = std::make_unique<ModalAnswers>();
-        window->show();
-        Activate();
     }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-        dir.reset();
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
+    void cleanup() { TearDown(); }
 
     void dialogsAreSetUpForProfiles_data() {
         QTest::addColumn<QString>("dialog");
@@ -143,11 +61,10 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, title);
         QFETCH(int, acceptMode);
-        WriteFile(PathOf("Racer.ply"), Profile(5, "AB"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(5, "AB"));
         Save(QString());
 
-        const auto* shown = Find<QFileDialog>(qPrintable(dialog));
+        FIND(shown, QFileDialog, window.get(), qPrintable(dialog));
         QCOMPARE(shown->windowTitle(), title);
         QCOMPARE(int(shown->acceptMode()), acceptMode);
         QCOMPARE(shown->nameFilters(), QStringList{QStringLiteral("LFS Player Profiles (*.ply)")});
@@ -258,8 +175,7 @@ private slots:
         if (customSuit25) {
             WriteFile(SuitsDir() + QStringLiteral("/25.jpg"), EmbeddedBytes("DRIVER05"));
         }
-        WriteFile(PathOf("Racer.ply"), Profile(styleByte, "AB"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(styleByte, "AB"));
         const int before = window->PlrData.DriverStyle;
         QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
 
@@ -389,8 +305,7 @@ private slots:
 
     void savingWithoutEditsKeepsEveryByte() {
         QFETCH(QByteArray, bytes);
-        WriteFile(PathOf("Racer.ply"), bytes);
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), bytes);
         Save(PathOf("Copy.ply"));
         QCOMPARE(modals->Boxes.size(), 0);
         QCOMPARE(ReadFile(PathOf("Copy.ply")), bytes);
@@ -414,8 +329,7 @@ private slots:
         QFETCH(QString, reason);
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(4, "KEEP");
-        WriteFile(loaded, bytes);
-        Open(loaded);
+        OpenWritten(loaded, bytes);
         TypePlate(QStringLiteral("LOST"));
         if (deleteLoaded) {
             QVERIFY(QFile::remove(loaded));
@@ -438,8 +352,7 @@ private slots:
     void cancelledDialogsChangeNothing() {
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(6, "SAME");
-        WriteFile(loaded, bytes);
-        Open(loaded);
+        OpenWritten(loaded, bytes);
         QTest::keyClick(Style(), Qt::Key_Up);
         TypePlate(QStringLiteral("EDITED"));
 
@@ -520,16 +433,16 @@ private slots:
         QFETCH(bool, paste);
         QFETCH(QString, input);
         QFETCH(QByteArray, saved);
-        WriteFile(PathOf("Racer.ply"), Profile(2, "OLD"));
-        Open(PathOf("Racer.ply"));
+        OpenWritten(PathOf("Racer.ply"), Profile(2, "OLD"));
         Activate();
         Plate()->setFocus();
         QTRY_VERIFY(Plate()->hasFocus());
         if (paste) {
             Plate()->selectAll();
             QGuiApplication::clipboard()->setText(input);
-            QTRY_VERIFY(Find<QAction>("ActEditPaste")->isEnabled());
-            Find<QAction>("ActEditPaste")->trigger();
+            FIND(paste, QAction, window.get(), "ActEditPaste");
+            QTRY_VERIFY(paste->isEnabled());
+            paste->trigger();
         } else {
             TypePlate(input);
         }
@@ -588,7 +501,7 @@ private slots:
         } else {
             data.setText(dragged);
         }
-        QWidget* widget = Find<QWidget>(qPrintable(target));
+        FIND(widget, QWidget, window.get(), qPrintable(target));
         // Qt sends a drag to the first widget from the one under the mouse up that takes drops.
         while (!widget->acceptDrops()) {
             widget = widget->parentWidget();
@@ -623,8 +536,7 @@ private slots:
     // A message in the hint panel stays until the next hint; the end of one does not clear it.
     void hintPanelTellsOfRefusedCharactersAndSaves() {
         const QString loaded = PathOf("Racer.ply");
-        WriteFile(loaded, Profile(3, "AB"));
-        Open(loaded);
+        OpenWritten(loaded, Profile(3, "AB"));
         const auto hint = [this](const QString& tip) {
             QStatusTipEvent event(tip);
             QCoreApplication::sendEvent(window.get(), &event);
@@ -642,7 +554,7 @@ private slots:
         QCOMPARE(Panel0(), QStringLiteral("A number plate holds at most 8 characters"));
 
         Save(loaded);
-        const auto* panel = Find<QLabel>("SBarPanel0");
+        FIND(panel, QLabel, window.get(), "SBarPanel0");
         // The path is shortened in the middle to fit the panel; its start and file name stay.
         QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ") + loaded.left(3)),
                  qPrintable(Panel0()));

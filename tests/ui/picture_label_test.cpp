@@ -28,6 +28,22 @@ QImage Shown(TPictureLabel& label) {
     return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage Filled(const QSize& size, const QColor& colour,
+              QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+// What a label of `size` that fits its picture shows of `picture`.
+QImage ShownFitted(const QImage& picture, const QSize& size) {
+    TPictureLabel label;
+    label.setScaledContents(true);
+    label.resize(size);
+    label.setPixmap(QPixmap::fromImage(picture));
+    return Shown(label);
+}
+
 } // namespace
 
 class PictureLabelTest : public QObject {
@@ -65,11 +81,7 @@ private slots:
         for (int line = 0; line < 20; ++line) {
             QList<int> greys(20, 255);
             greys[line] = 0;
-            TPictureLabel label;
-            label.setScaledContents(true);
-            label.resize(4, 19);
-            label.setPixmap(QPixmap::fromImage(Rows(4, greys)));
-            const QImage shown = Shown(label);
+            const QImage shown = ShownFitted(Rows(4, greys), QSize(4, 19));
             int darkest = 255;
             for (int y = 0; y < shown.height(); ++y) {
                 darkest = std::min(darkest, qGray(shown.pixel(1, y)));
@@ -85,11 +97,7 @@ private slots:
         for (int y = 0; y < 20; ++y) {
             greys << 10 * y;
         }
-        TPictureLabel label;
-        label.setScaledContents(true);
-        label.resize(4, 19);
-        label.setPixmap(QPixmap::fromImage(Rows(4, greys)));
-        const QImage shown = Shown(label);
+        const QImage shown = ShownFitted(Rows(4, greys), QSize(4, 19));
         int source = 0;
         int halves = 0;
         for (int y = 0; y < shown.height(); ++y) {
@@ -110,10 +118,8 @@ private slots:
         TPictureLabel label;
         label.setScaledContents(true);
         label.resize(6, 9);
-        QImage first(6, 10, QImage::Format_RGB32);
-        first.fill(Qt::red);
-        QImage second(6, 10, QImage::Format_RGB32);
-        second.fill(Qt::blue);
+        const QImage first = Filled(QSize(6, 10), Qt::red);
+        const QImage second = Filled(QSize(6, 10), Qt::blue);
         label.setPixmap(QPixmap::fromImage(first));
         QCOMPARE(Shown(label).pixel(2, 4), qRgb(255, 0, 0));
         label.setPixmap(QPixmap::fromImage(second));
@@ -142,10 +148,9 @@ private slots:
     void coversItselfOnlyWithAnOpaqueFittedPicture() {
         TPictureLabel label;
         label.resize(10, 10);
-        QImage opaque(10, 12, QImage::Format_RGB32);
-        opaque.fill(Qt::green);
-        QImage translucent(10, 12, QImage::Format_ARGB32_Premultiplied);
-        translucent.fill(Qt::transparent);
+        const QImage opaque = Filled(QSize(10, 12), Qt::green);
+        const QImage translucent =
+            Filled(QSize(10, 12), Qt::transparent, QImage::Format_ARGB32_Premultiplied);
 
         label.setPixmap(QPixmap::fromImage(opaque));
         QVERIFY(!label.testAttribute(Qt::WA_OpaquePaintEvent)); // not scaled: may not fill

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Profiles for the tests that open and save them through the main window: made to measure,
-// written, read back, and what a save should make of them.
+// Files for the window tests: profiles made to measure, what a save should make of them, and
+// writing and reading back any file's bytes.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QTest>
 
@@ -38,10 +40,11 @@ inline QByteArray Patched(QByteArray before, int style, const QByteArray& plate)
     return before;
 }
 
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
+inline void WriteFile(const QString& path, QByteArrayView bytes) {
+    QSaveFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QCOMPARE(file.write(bytes.data(), bytes.size()), bytes.size());
+    QVERIFY(file.commit());
 }
 
 inline QByteArray ReadFile(const QString& path) {

@@ -2,12 +2,9 @@
 // The guard for unsaved changes, through the real main window: which commands ask before they
 // set a changed style or plate aside, what each answer does, and when there is nothing to ask.
 #include "drag_and_drop.h"
-#include "modal_answers.h"
 #include "profile_files.h"
-#include "ui/Main.h"
 #include "ui/TApplication.h"
-#include "ui/TButtonEdit.h"
-#include "ui/TSpinEdit.h"
+#include "window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,50 +14,10 @@
 #include <QTest>
 #include <memory>
 
-class UnsavedChangesTest : public QObject {
+class UnsavedChangesTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TFrmMain> window;
-    std::unique_ptr<ModalAnswers> modals;
-
-    template <typename T> T* Find(const char* name) const {
-        auto* child = window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        }
-        return child;
-    }
-
-    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
-    TButtonEdit* Plate() const { return Find<TButtonEdit>("EditNumberPlate"); }
-
-    QString PathOf(const QString& name) const {
-        return QDir::toNativeSeparators(dir->filePath(name));
-    }
-
-    // The offscreen platform hands no activation back after a modal window: take it again, so
-    // that the window's shortcuts reach their actions.
-    void Activate() {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    // Ctrl+O or Ctrl+S with the names to type into the dialogs that come up; an empty name
-    // cancels its dialog.
-    void Press(Qt::Key key, const QStringList& fileNames) {
-        Activate();
-        modals->FileNames << fileNames;
-        QTest::keyClick(window.get(), key, Qt::ControlModifier);
-        QVERIFY(modals->FileNames.isEmpty());
-    }
-
-    void TypePlate(const QString& text) {
-        Plate()->selectAll();
-        QTest::keyClicks(Plate(), text);
-    }
-
     // Makes the change a row names to the profile opened with style 5 and plate "AB".
     void Change(const QString& change) {
         const bool back = change.contains(QStringLiteral("and back"));
@@ -90,7 +47,8 @@ private:
         }
         modals->FileNames << fileNames;
         if (command == QLatin1String("exit")) {
-            Find<QAction>("ActFileExit")->trigger();
+            FIND(exit, QAction, window.get(), "ActFileExit");
+            exit->trigger();
         } else if (command == QLatin1String("drop")) {
             QMimeData data;
             SetFiles(data, {PathOf("Other.ply")});
@@ -104,21 +62,9 @@ private:
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        window = std::make_unique<TFrmMain>();
-        modals = std::make_unique<ModalAnswers>();
-        window->show();
-        Activate();
-    }
+    void init() { SetUp(); }
 
-    void cleanup() {
-        modals.reset();
-        window.reset();
-        dir.reset();
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
+    void cleanup() { TearDown(); }
 
     void commandsAskBeforeSettingChangesAside_data() {
         QTest::addColumn<QString>("command");
@@ -154,9 +100,8 @@ private slots:
         QFETCH(bool, goesOn);
         const QString loaded = PathOf("Racer.ply");
         const QByteArray bytes = Profile(5, "AB");
-        WriteFile(loaded, bytes);
         WriteFile(PathOf("Other.ply"), Profile(9, "CD"));
-        Press(Qt::Key_O, {loaded});
+        OpenWritten(loaded, bytes);
         Change(change);
         const int styleBefore = Style()->value();
         const QString plateBefore = Plate()->text();
