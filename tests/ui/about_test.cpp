@@ -63,8 +63,7 @@ private slots:
         QTest::newRow("CompanyName") << "CompanyName" << kExpectedCompanyName;
         QTest::newRow("FileDescription") << "FileDescription"
                                          << "Quellory";
-        QTest::newRow("FileVersion") << "FileVersion"
-                                     << "2.0.1.2";
+        QTest::newRow("FileVersion") << "FileVersion" << kExpectedFileVersion;
         QTest::newRow("InternalName") << "InternalName"
                                       << "QLR";
         QTest::newRow("LegalCopyright") << "LegalCopyright" << kExpectedCopyright;
@@ -129,7 +128,7 @@ private slots:
 
         QCOMPARE(box.windowTitle(), QStringLiteral("About Quellory"));
         QCOMPARE(LabelText(&box, "LblAppName"), QStringLiteral("Quellory"));
-        QCOMPARE(LabelText(&box, "LblFileVersion"), QStringLiteral("Version: 2.0.1     Build: 2"));
+        QCOMPARE(LabelText(&box, "LblFileVersion"), QString::fromUtf8(kExpectedVersionLine));
         QCOMPARE(LabelText(&box, "LblDescription"), QStringLiteral("Dravenmoor."));
         QCOMPARE(LabelText(&box, "LblLicense"),
                  QStringLiteral("Free software under the MIT License"));
@@ -193,8 +192,7 @@ private slots:
     void versionLine_data() {
         QTest::addColumn<QString>("fileVersion");
         QTest::addColumn<QString>("line");
-        QTest::newRow("the program's") << "2.0.1.2"
-                                       << "Version: 2.0.1     Build: 2";
+        QTest::newRow("the program's") << kExpectedFileVersion << kExpectedVersionLine;
         QTest::newRow("long parts") << "10.20.300.4000"
                                     << "Version: 10.20.300     Build: 4000";
         QTest::newRow("two parts") << "1.2"
