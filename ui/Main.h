@@ -80,6 +80,10 @@ private slots:
     void SpinDriverStylePropertiesChange();
     void EditNumberPlatePropertiesButtonClick(int buttonIndex);
 
+    // Edit, Choose Style (and a click on the picture): a new style gallery, shown modally; the
+    // style picked goes into the style editor, whose change handler takes it from there.
+    void ActEditChooseStyleExecute();
+
     // Help, About: a new About box, shown modally and destroyed when it closes.
     void ActHelpAboutExecute();
 
@@ -111,6 +115,7 @@ private:
     // profile to the field, which takes dropped text.
     bool TakeDrag(QDragMoveEvent* event);
     bool TakeDrop(QDropEvent* event);
+    void SetUpStyleGallery();
     // The box of a failed Open or Save: the command's message, and the reason as informative
     // text.
     void ShowError(const QString& message, const std::error_code& reason);

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+// The style gallery through the real main window: when it can be opened, its tiles, the style
+// it comes up on, picking a style with the keyboard and the mouse, cancelling, and custom suits
+// that cannot be loaded.
+#include "core/embedded_resources.h"
+#include "core/style_pictures.h"
+#include "modal_helper.h"
+#include "ui/Main.h"
+#include "ui/Styles.h"
+#include "ui/TSpinEdit.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr QSize kTile(130, 250);
+
+void WriteFile(const QString& path, QByteArrayView bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes.data(), bytes.size()), bytes.size());
+}
+
+QByteArrayView EmbeddedBytes(const char* name) {
+    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
+    if (!bytes) {
+        qFatal("no embedded picture %s", name);
+    }
+    return {bytes->data(), static_cast<qsizetype>(bytes->size())};
+}
+
+// A profile of zero bytes but for the style byte, which is all the gallery looks at.
+QByteArray Profile(int styleByte) {
+    QByteArray bytes(1024, '\0');
+    bytes[12] = static_cast<char>(styleByte);
+    return bytes;
+}
+
+QImage FromPixels(const quellory::PicturePixels& pixels) {
+    return QImage(pixels.Data.get(), pixels.Width, pixels.Height,
+                  static_cast<qsizetype>(pixels.Stride), QImage::Format_RGB32)
+        .copy();
+}
+
+// An embedded picture decoded as the gallery's tile or as the preview shows it.
+QImage Embedded(const char* name, quellory::ShownSize shown) {
+    return FromPixels(
+        quellory::LoadPicturePixels({}, {quellory::PictureKind::Embedded, name}, shown));
+}
+
+QImage TileOf(const QAbstractItemModel& model, int row) {
+    const auto icon = model.data(model.index(row, 0), Qt::DecorationRole).value<QIcon>();
+    return icon.pixmap(kTile).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int ColoursOf(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+} // namespace
+
+class StyleGalleryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TFrmMain> window;
+
+    template <typename T> T* Find(const char* name) const {
+        auto* child = window->findChild<T*>(QLatin1String(name));
+        if (child == nullptr) {
+            qFatal("no %s named %s", T::staticMetaObject.className(), name);
+        }
+        return child;
+    }
+
+    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
+    QAction* ChooseStyle() const { return Find<QAction>("ActEditChooseStyle"); }
+    QLabel* Preview() const { return Find<QLabel>("ImgDriver"); }
+    QString SuitPath(int style) const {
+        return dir->filePath(QStringLiteral("suits/%1.jpg").arg(style));
+    }
+
+    // The offscreen platform hands no activation back after a modal window: take it again, so
+    // that the window's shortcuts reach their actions.
+    void Activate() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // File, Open with a profile of that style byte, typed into the dialog.
+    void Open(int styleByte) {
+        const QString path = dir->filePath(QStringLiteral("Racer.ply"));
+        WriteFile(path, Profile(styleByte));
+        Activate();
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit != nullptr);
+            QApplication::setActiveWindow(dialog);
+            edit->setText(path);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answerer.Answered, 1);
+        QCOMPARE(answerer.TimedOut, 0);
+        QVERIFY(ChooseStyle()->isEnabled());
+    }
+
+    // Opens the gallery by `command` and hands it to `use` once it is up; `use` closes it. The
+    // error boxes that come up after it are confirmed and their texts collected in `boxes`.
+    void WithGallery(const std::function<void()>& command,
+                     const std::function<void(TFrmStyles&, QListView&)>& use,
+                     QStringList* boxes = nullptr) {
+        Activate();
+        int galleries = 0;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (boxes != nullptr) {
+                    *boxes << box->text() + QLatin1Char('\n') + box->informativeText();
+                }
+                box->accept();
+                return;
+            }
+            auto* gallery = qobject_cast<TFrmStyles*>(modal);
+            QVERIFY(gallery != nullptr);
+            ++galleries;
+            QApplication::setActiveWindow(gallery);
+            use(*gallery, *gallery->findChild<QListView*>(QStringLiteral("LstStyles")));
+        });
+        command();
+        QCOMPARE(galleries, 1);
+        QCOMPARE(answerer.TimedOut, 0);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void WithGallery(const std::function<void(TFrmStyles&, QListView&)>& use,
+                     QStringList* boxes = nullptr) {
+        WithGallery([this] { QTest::keyClick(window.get(), Qt::Key_F4); }, use, boxes);
+    }
+
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
+
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
+        window = std::make_unique<TFrmMain>();
+        window->AppData.SuitsDir =
+            std::filesystem::path(dir->filePath(QStringLiteral("suits")).toStdU16String()) / "";
+        window->show();
+        Activate();
+    }
+
+    void cleanup() {
+        window.reset();
+        dir.reset();
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void opensOnlyWithAProfile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F4") << "F4";
+        QTest::newRow("Edit menu") << "menu";
+        QTest::newRow("click on the picture") << "click";
+    }
+
+    // Before the first open, as long as the style editor is disabled, no way leads to the
+    // gallery; from then on every way does, and it follows the editor's state.
+    void opensOnlyWithAProfile() {
+        QFETCH(QString, command);
+        const std::function<void()> give = [&] {
+            if (command == QLatin1String("F4")) {
+                QTest::keyClick(window.get(), Qt::Key_F4);
+            } else if (command == QLatin1String("menu")) {
+                ChooseStyle()->trigger();
+            } else {
+                QTest::mouseClick(Preview(), Qt::LeftButton, {}, Preview()->rect().center());
+            }
+        };
+        const auto opened = [&] {
+            Activate();
+            int modals = 0;
+            ModalAnswerer answerer([&](QWidget* modal) {
+                modals += qobject_cast<TFrmStyles*>(modal) != nullptr ? 1 : 100;
+                static_cast<QDialog*>(modal)->reject();
+            });
+            give();
+            return modals;
+        };
+
+        QVERIFY(!ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 0);
+        Open(5);
+        QVERIFY(ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 1);
+        QCOMPARE(Style()->value(), 5);
+        Style()->setEnabled(false);
+        QVERIFY(!ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 0);
+        Style()->setEnabled(true);
+        QVERIFY(ChooseStyle()->isEnabled());
+    }
+
+    // Every style in order, each with its number and the picture it shows right now at half
+    // size: a custom suit only for 25 to 32.
+    void tilesShowEveryStyleAsItShowsNow() {
+        WriteFile(SuitPath(27), EmbeddedBytes("DRIVER05"));
+        WriteFile(SuitPath(10), EmbeddedBytes("DRIVER05"));
+        Open(3);
+        WithGallery([](TFrmStyles& gallery, QListView& list) {
+            QCOMPARE(gallery.objectName(), QStringLiteral("FrmStyles"));
+            QCOMPARE(gallery.windowTitle(), QStringLiteral("Choose Driver Style"));
+            QCOMPARE(list.viewMode(), QListView::IconMode);
+            QCOMPARE(list.iconSize(), kTile);
+            const QAbstractItemModel& model = *list.model();
+            QCOMPARE(model.rowCount(), 34);
+            for (int style = 0; style < 34; ++style) {
+                const QString tag = QStringLiteral("style %1").arg(style);
+                QCOMPARE(model.data(model.index(style, 0)).toString(), QString::number(style));
+                const QByteArray name = style == 27 ? QByteArray("DRIVER05")
+                                                    : QStringLiteral("DRIVER%1")
+                                                          .arg(style, 2, 16, QLatin1Char('0'))
+                                                          .toUpper()
+                                                          .toLatin1();
+                QVERIFY2(TileOf(model, style) == Embedded(name.constData(), {130, 250}),
+                         qPrintable(tag));
+                QVERIFY2(model.data(model.index(style, 0), Qt::ToolTipRole).isNull(),
+                         qPrintable(tag));
+            }
+            gallery.reject();
+        });
+    }
+
+    void comesUpOnTheCurrentStyle_data() {
+        QTest::addColumn<int>("styleByte");
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("custom suit") << 27 << 27;
+        QTest::newRow("last, a scroll away") << 33 << 33;
+        QTest::newRow("unknown style") << 200 << -1;
+    }
+
+    void comesUpOnTheCurrentStyle() {
+        QFETCH(int, styleByte);
+        QFETCH(int, selected);
+        Open(styleByte);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            const QModelIndexList rows = list.selectionModel()->selectedIndexes();
+            if (selected < 0) {
+                QVERIFY(rows.isEmpty());
+                QVERIFY(!gallery.findChild<QPushButton*>(QStringLiteral("BtnOK"))->isEnabled());
+            } else {
+                QCOMPARE(rows.size(), 1);
+                QCOMPARE(rows.first().row(), selected);
+                QCOMPARE(list.currentIndex().row(), selected);
+                QVERIFY(list.viewport()->rect().contains(list.visualRect(rows.first())));
+            }
+            QVERIFY(list.hasFocus());
+            gallery.reject();
+        });
+    }
+
+    void picks_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("Right, Enter") << 5 << "Right" << 6;
+        QTest::newRow("Down a row, Enter") << 5 << "Down" << 11;
+        QTest::newRow("Left from a custom suit, Enter") << 26 << "Left" << 25;
+        QTest::newRow("double click") << 5 << "double click 30" << 30;
+        QTest::newRow("OK button") << 5 << "OK" << 5;
+        QTest::newRow("the style it has, Enter") << 12 << "Enter" << 12;
+    }
+
+    // The style picked goes into the style editor, whose handler stores it and shows its
+    // picture; the style the profile has already changes nothing.
+    void picks() {
+        QFETCH(int, from);
+        QFETCH(QString, how);
+        QFETCH(int, picked);
+        Open(from);
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            if (how.startsWith(QLatin1String("double click"))) {
+                const QModelIndex index = list.model()->index(how.section(' ', 2).toInt(), 0);
+                list.scrollTo(index);
+                // A double click as the window system delivers it: the first click, then the
+                // second press as a double click.
+                const QPoint centre = list.visualRect(index).center();
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+            } else if (how == QLatin1String("OK")) {
+                gallery.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+            } else {
+                if (how == QLatin1String("Right")) {
+                    QTest::keyClick(&list, Qt::Key_Right);
+                } else if (how == QLatin1String("Left")) {
+                    QTest::keyClick(&list, Qt::Key_Left);
+                } else if (how == QLatin1String("Down")) {
+                    QTest::keyClick(&list, Qt::Key_Down);
+                }
+                QTest::keyClick(&list, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(Style()->value(), picked);
+        QCOMPARE(window->PlrData.DriverStyle, picked);
+        QCOMPARE(changes.count(), picked == from ? 0 : 1);
+        const QByteArray name =
+            QStringLiteral("DRIVER%1").arg(picked, 2, 16, QLatin1Char('0')).toUpper().toLatin1();
+        QCOMPARE(Preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 Embedded(name.constData(), {260, 475}));
+    }
+
+    void cancelChangesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Cancel button") << "Cancel";
+    }
+
+    void cancelChangesNothing() {
+        QFETCH(QString, how);
+        Open(5);
+        const qint64 shown = Preview()->pixmap().cacheKey();
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            QTest::keyClick(&list, Qt::Key_Right);
+            QCOMPARE(list.selectionModel()->selectedIndexes().value(0).row(), 6);
+            if (how == QLatin1String("Escape")) {
+                QTest::keyClick(&list, Qt::Key_Escape);
+            } else {
+                gallery.findChild<QPushButton*>(QStringLiteral("BtnCancel"))->click();
+            }
+        });
+        QCOMPARE(Style()->value(), 5);
+        QCOMPARE(window->PlrData.DriverStyle, 5);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(Preview()->pixmap().cacheKey(), shown);
+    }
+
+    void brokenSuit_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a JPEG") << QByteArray("not a picture at all");
+        QTest::newRow("truncated")
+            << EmbeddedBytes("DRIVER1A").first(EmbeddedBytes("DRIVER1A").size() / 2).toByteArray();
+    }
+
+    // A suit that cannot be loaded is an empty tile whose tooltip says why, and the gallery
+    // opens all the same. Picking it stores the style, and the usual box says why the preview
+    // keeps its picture.
+    void brokenSuit() {
+        QFETCH(QByteArray, bytes);
+        WriteFile(SuitPath(26), bytes);
+        QString expected;
+        try {
+            quellory::LoadPicture(window->AppData.SuitsDir,
+                                  {quellory::PictureKind::CustomSuit, "26"});
+            QFAIL("the broken suit was loaded");
+        } catch (const quellory::PictureError& error) {
+            expected = QString::fromUtf8(error.what()) + QLatin1Char('\n') +
+                       QString::fromUtf8(error.Reason);
+        }
+        Open(25);
+        const qint64 shown = Preview()->pixmap().cacheKey();
+        QStringList boxes;
+        WithGallery(
+            [&](TFrmStyles&, QListView& list) {
+                const QAbstractItemModel& model = *list.model();
+                QCOMPARE(model.rowCount(), 34);
+                QCOMPARE(model.data(model.index(26, 0)).toString(), QStringLiteral("26"));
+                QCOMPARE(model.data(model.index(26, 0), Qt::ToolTipRole).toString(), expected);
+                QVERIFY(ColoursOf(TileOf(model, 26)) <= 2);
+                QVERIFY(TileOf(model, 27) == Embedded("DRIVER1B", {130, 250}));
+                QTest::keyClick(&list, Qt::Key_Right);
+                QTest::keyClick(&list, Qt::Key_Return);
+            },
+            &boxes);
+        QCOMPARE(boxes, QStringList{expected});
+        QCOMPARE(Style()->value(), 26);
+        QCOMPARE(window->PlrData.DriverStyle, 26);
+        QCOMPARE(Preview()->pixmap().cacheKey(), shown);
+    }
+};
+
+QTEST_MAIN(StyleGalleryTest)
+#include "style_gallery_test.moc"
