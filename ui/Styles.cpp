@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <utility>
 
 namespace {
 

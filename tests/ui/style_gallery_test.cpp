@@ -228,10 +228,14 @@ private slots:
     }
 
     // Every style in order, each with its number and the picture it shows right now at half
-    // size: a custom suit only for 25 to 32.
+    // size: a custom suit only for 25 to 32, and one of another size stretched to the tile as
+    // the preview stretches it.
     void tilesShowEveryStyleAsItShowsNow() {
         WriteFile(SuitPath(27), EmbeddedBytes("DRIVER05"));
         WriteFile(SuitPath(10), EmbeddedBytes("DRIVER05"));
+        QImage square(400, 400, QImage::Format_RGB32);
+        square.fill(QColor(200, 40, 40));
+        QVERIFY(square.save(SuitPath(29), "JPEG", 100));
         Open(3);
         WithGallery([](TFrmStyles& gallery, QListView& list) {
             QCOMPARE(gallery.objectName(), QStringLiteral("FrmStyles"));
@@ -243,6 +247,19 @@ private slots:
             for (int style = 0; style < 34; ++style) {
                 const QString tag = QStringLiteral("style %1").arg(style);
                 QCOMPARE(model.data(model.index(style, 0)).toString(), QString::number(style));
+                const auto icon =
+                    model.data(model.index(style, 0), Qt::DecorationRole).value<QIcon>();
+                QCOMPARE(icon.availableSizes(), QList<QSize>{kTile});
+                if (style == 29) {
+                    const QImage tile = TileOf(model, style);
+                    for (const QPoint at : {QPoint(0, 0), QPoint(65, 125), QPoint(129, 249)}) {
+                        const QColor colour = tile.pixelColor(at);
+                        QVERIFY2(qAbs(colour.red() - 200) <= 4 && qAbs(colour.green() - 40) <= 4 &&
+                                     qAbs(colour.blue() - 40) <= 4,
+                                 qPrintable(tag));
+                    }
+                    continue;
+                }
                 const QByteArray name = style == 27 ? QByteArray("DRIVER05")
                                                     : QStringLiteral("DRIVER%1")
                                                           .arg(style, 2, 16, QLatin1Char('0'))
