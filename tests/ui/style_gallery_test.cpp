@@ -156,6 +156,8 @@ private:
         QCOMPARE(galleries, 1);
         QCOMPARE(answerer.TimedOut, 0);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // Built for the command and gone with it, pictures and all.
+        QVERIFY(window->findChildren<TFrmStyles*>().isEmpty());
     }
 
     void WithGallery(const std::function<void(TFrmStyles&, QListView&)>& use,
