@@ -2,56 +2,29 @@
 // The style gallery through the real main window: when it can be opened, its tiles, the style
 // it comes up on, picking a style with the keyboard and the mouse, cancelling, and custom suits
 // that cannot be loaded.
-#include "core/embedded_resources.h"
 #include "core/style_pictures.h"
-#include "modal_helper.h"
-#include "ui/Main.h"
+#include "embedded_pictures.h"
+#include "find_child.h"
+#include "modal_watcher.h"
 #include "ui/Styles.h"
-#include "ui/TSpinEdit.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 namespace {
 
 constexpr QSize kTile(130, 250);
-
-void WriteFile(const QString& path, QByteArrayView bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes.data(), bytes.size()), bytes.size());
-}
-
-QByteArrayView EmbeddedBytes(const char* name) {
-    const auto bytes = quellory::FindEmbeddedResource("JPEG", name);
-    if (!bytes) {
-        qFatal("no embedded picture %s", name);
-    }
-    return {bytes->data(), static_cast<qsizetype>(bytes->size())};
-}
-
-// A profile of zero bytes but for the style byte, which is all the gallery looks at.
-QByteArray Profile(int styleByte) {
-    QByteArray bytes(1024, '\0');
-    bytes[12] = static_cast<char>(styleByte);
-    return bytes;
-}
 
 QImage FromPixels(const quellory::PicturePixels& pixels) {
     return QImage(pixels.Data.get(), pixels.Width, pixels.Height,
@@ -59,10 +32,14 @@ QImage FromPixels(const quellory::PicturePixels& pixels) {
         .copy();
 }
 
-// An embedded picture decoded as the gallery's tile or as the preview shows it.
-QImage Embedded(const char* name, quellory::ShownSize shown) {
-    return FromPixels(
-        quellory::LoadPicturePixels({}, {quellory::PictureKind::Embedded, name}, shown));
+// An embedded picture decoded as the gallery's tile shows it.
+QImage HalfSize(const char* name) {
+    return FromPixels(quellory::LoadPicturePixels({}, {quellory::PictureKind::Embedded, name},
+                                                  {kTile.width(), kTile.height()}));
+}
+
+QString DriverName(int style) {
+    return QStringLiteral("DRIVER%1").arg(style, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 QImage TileOf(const QAbstractItemModel& model, int row) {
@@ -82,108 +59,63 @@ int ColoursOf(const QImage& image) {
 
 } // namespace
 
-class StyleGalleryTest : public QObject {
+class StyleGalleryTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TFrmMain> window;
-
-    template <typename T> T* Find(const char* name) const {
-        auto* child = window->findChild<T*>(QLatin1String(name));
-        if (child == nullptr) {
-            qFatal("no %s named %s", T::staticMetaObject.className(), name);
-        }
-        return child;
-    }
-
-    TSpinEdit* Style() const { return Find<TSpinEdit>("SpinDriverStyle"); }
-    QAction* ChooseStyle() const { return Find<QAction>("ActEditChooseStyle"); }
-    QLabel* Preview() const { return Find<QLabel>("ImgDriver"); }
+    QAction* ChooseStyle() const { return Find<QAction>(window.get(), "ActEditChooseStyle"); }
+    QLabel* PreviewLabel() const { return Find<QLabel>(window.get(), "ImgDriver"); }
     QString SuitPath(int style) const {
         return dir->filePath(QStringLiteral("suits/%1.jpg").arg(style));
     }
 
-    // The offscreen platform hands no activation back after a modal window: take it again, so
-    // that the window's shortcuts reach their actions.
-    void Activate() {
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // File, Open with a profile of that style byte, typed into the dialog.
     void Open(int styleByte) {
-        const QString path = dir->filePath(QStringLiteral("Racer.ply"));
-        WriteFile(path, Profile(styleByte));
-        Activate();
-        ModalAnswerer answerer([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog != nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit != nullptr);
-            QApplication::setActiveWindow(dialog);
-            edit->setText(path);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(answerer.Answered, 1);
-        QCOMPARE(answerer.TimedOut, 0);
+        OpenWritten(PathOf(QStringLiteral("Racer.ply")),
+                    Profile(static_cast<quint8>(styleByte), "QLR"));
         QVERIFY(ChooseStyle()->isEnabled());
     }
 
     // Opens the gallery by `command` and hands it to `use` once it is up; `use` closes it. The
-    // error boxes that come up after it are confirmed and their texts collected in `boxes`.
+    // boxes that come up after it are confirmed and recorded in modals->Boxes.
     void WithGallery(const std::function<void()>& command,
-                     const std::function<void(TFrmStyles&, QListView&)>& use,
-                     QStringList* boxes = nullptr) {
+                     const std::function<void(TFrmStyles&, QListView&)>& use) {
         Activate();
         int galleries = 0;
-        ModalAnswerer answerer([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                if (boxes != nullptr) {
-                    *boxes << box->text() + QLatin1Char('\n') + box->informativeText();
+        QPointer<TFrmStyles> answered;
+        {
+            const ModalWatcher watcher(Only<TFrmStyles>([&](TFrmStyles* gallery) {
+                if (gallery == answered) {
+                    return;
                 }
-                box->accept();
-                return;
-            }
-            auto* gallery = qobject_cast<TFrmStyles*>(modal);
-            QVERIFY(gallery != nullptr);
-            ++galleries;
-            QApplication::setActiveWindow(gallery);
-            use(*gallery, *gallery->findChild<QListView*>(QStringLiteral("LstStyles")));
-        });
-        command();
+                answered = gallery;
+                ++galleries;
+                QApplication::setActiveWindow(gallery);
+                use(*gallery, *gallery->findChild<QListView*>(QStringLiteral("LstStyles")));
+            }));
+            command();
+        }
         QCOMPARE(galleries, 1);
-        QCOMPARE(answerer.TimedOut, 0);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         // Built for the command and gone with it, pictures and all.
         QVERIFY(window->findChildren<TFrmStyles*>().isEmpty());
     }
 
-    void WithGallery(const std::function<void(TFrmStyles&, QListView&)>& use,
-                     QStringList* boxes = nullptr) {
-        WithGallery([this] { QTest::keyClick(window.get(), Qt::Key_F4); }, use, boxes);
+    void WithGallery(const std::function<void(TFrmStyles&, QListView&)>& use) {
+        WithGallery([this] { QTest::keyClick(window.get(), Qt::Key_F4); }, use);
     }
 
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
+        SetUp();
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window = std::make_unique<TFrmMain>();
         window->AppData.SuitsDir =
             std::filesystem::path(dir->filePath(QStringLiteral("suits")).toStdU16String()) / "";
-        window->show();
-        Activate();
     }
 
-    void cleanup() {
-        window.reset();
-        dir.reset();
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-    }
+    void cleanup() { TearDown(); }
 
     void opensOnlyWithAProfile_data() {
         QTest::addColumn<QString>("command");
@@ -202,18 +134,19 @@ private slots:
             } else if (command == QLatin1String("menu")) {
                 ChooseStyle()->trigger();
             } else {
-                QTest::mouseClick(Preview(), Qt::LeftButton, {}, Preview()->rect().center());
+                QTest::mouseClick(PreviewLabel(), Qt::LeftButton, {},
+                                  PreviewLabel()->rect().center());
             }
         };
         const auto opened = [&] {
             Activate();
-            int modals = 0;
-            ModalAnswerer answerer([&](QWidget* modal) {
-                modals += qobject_cast<TFrmStyles*>(modal) != nullptr ? 1 : 100;
-                static_cast<QDialog*>(modal)->reject();
-            });
+            int galleries = 0;
+            const ModalWatcher watcher(Only<TFrmStyles>([&](TFrmStyles* gallery) {
+                ++galleries;
+                gallery->reject();
+            }));
             give();
-            return modals;
+            return galleries;
         };
 
         QVERIFY(!ChooseStyle()->isEnabled());
@@ -262,13 +195,9 @@ private slots:
                     }
                     continue;
                 }
-                const QByteArray name = style == 27 ? QByteArray("DRIVER05")
-                                                    : QStringLiteral("DRIVER%1")
-                                                          .arg(style, 2, 16, QLatin1Char('0'))
-                                                          .toUpper()
-                                                          .toLatin1();
-                QVERIFY2(TileOf(model, style) == Embedded(name.constData(), {130, 250}),
-                         qPrintable(tag));
+                const QByteArray name =
+                    style == 27 ? QByteArray("DRIVER05") : DriverName(style).toLatin1();
+                QVERIFY2(TileOf(model, style) == HalfSize(name.constData()), qPrintable(tag));
                 QVERIFY2(model.data(model.index(style, 0), Qt::ToolTipRole).isNull(),
                          qPrintable(tag));
             }
@@ -350,10 +279,7 @@ private slots:
         QCOMPARE(Style()->value(), picked);
         QCOMPARE(window->PlrData.DriverStyle, picked);
         QCOMPARE(changes.count(), picked == from ? 0 : 1);
-        const QByteArray name =
-            QStringLiteral("DRIVER%1").arg(picked, 2, 16, QLatin1Char('0')).toUpper().toLatin1();
-        QCOMPARE(Preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 Embedded(name.constData(), {260, 475}));
+        QCOMPARE(Preview(), Embedded(DriverName(picked)));
     }
 
     void cancelChangesNothing_data() {
@@ -365,7 +291,7 @@ private slots:
     void cancelChangesNothing() {
         QFETCH(QString, how);
         Open(5);
-        const qint64 shown = Preview()->pixmap().cacheKey();
+        const qint64 shown = PreviewLabel()->pixmap().cacheKey();
         QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
         WithGallery([&](TFrmStyles& gallery, QListView& list) {
             QTest::keyClick(&list, Qt::Key_Right);
@@ -379,14 +305,14 @@ private slots:
         QCOMPARE(Style()->value(), 5);
         QCOMPARE(window->PlrData.DriverStyle, 5);
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(Preview()->pixmap().cacheKey(), shown);
+        QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
     }
 
     void brokenSuit_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not a JPEG") << QByteArray("not a picture at all");
         QTest::newRow("truncated")
-            << EmbeddedBytes("DRIVER1A").first(EmbeddedBytes("DRIVER1A").size() / 2).toByteArray();
+            << EmbeddedBytes("DRIVER1A").first(EmbeddedBytes("DRIVER1A").size() / 2);
     }
 
     // A suit that cannot be loaded is an empty tile whose tooltip says why, and the gallery
@@ -405,24 +331,25 @@ private slots:
                        QString::fromUtf8(error.Reason);
         }
         Open(25);
-        const qint64 shown = Preview()->pixmap().cacheKey();
-        QStringList boxes;
-        WithGallery(
-            [&](TFrmStyles&, QListView& list) {
-                const QAbstractItemModel& model = *list.model();
-                QCOMPARE(model.rowCount(), 34);
-                QCOMPARE(model.data(model.index(26, 0)).toString(), QStringLiteral("26"));
-                QCOMPARE(model.data(model.index(26, 0), Qt::ToolTipRole).toString(), expected);
-                QVERIFY(ColoursOf(TileOf(model, 26)) <= 2);
-                QVERIFY(TileOf(model, 27) == Embedded("DRIVER1B", {130, 250}));
-                QTest::keyClick(&list, Qt::Key_Right);
-                QTest::keyClick(&list, Qt::Key_Return);
-            },
-            &boxes);
-        QCOMPARE(boxes, QStringList{expected});
+        const qint64 shown = PreviewLabel()->pixmap().cacheKey();
+        const qsizetype boxesBefore = modals->Boxes.size();
+        WithGallery([&](TFrmStyles&, QListView& list) {
+            const QAbstractItemModel& model = *list.model();
+            QCOMPARE(model.rowCount(), 34);
+            QCOMPARE(model.data(model.index(26, 0)).toString(), QStringLiteral("26"));
+            QCOMPARE(model.data(model.index(26, 0), Qt::ToolTipRole).toString(), expected);
+            QVERIFY(ColoursOf(TileOf(model, 26)) <= 2);
+            QVERIFY(TileOf(model, 27) == HalfSize("DRIVER1B"));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Return);
+        });
+        const QList<ModalAnswers::Shown> boxes = modals->Boxes.mid(boxesBefore);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().ErrorBoxWithOk);
+        QCOMPARE(boxes.first().Text + QLatin1Char('\n') + boxes.first().Informative, expected);
         QCOMPARE(Style()->value(), 26);
         QCOMPARE(window->PlrData.DriverStyle, 26);
-        QCOMPARE(Preview()->pixmap().cacheKey(), shown);
+        QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
     }
 };
 
