@@ -110,12 +110,12 @@ private:
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
+    void SetUpStyleGallery();
     void SetUpDrops();
     // Handles a drag over the window or one of its fields; false leaves a drag that carries no
     // profile to the field, which takes dropped text.
     bool TakeDrag(QDragMoveEvent* event);
     bool TakeDrop(QDropEvent* event);
-    void SetUpStyleGallery();
     // The box of a failed Open or Save: the command's message, and the reason as informative
     // text.
     void ShowError(const QString& message, const std::error_code& reason);
