@@ -41,27 +41,27 @@ QPixmap EmptyTile(const QColor& frame, qreal ratio) {
 } // namespace
 
 TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TFrmStyles>()),
-      styles_(new QStandardItemModel(this)) {
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmStyles>()),
+      m_styles(new QStandardItemModel(this)) {
     // The owner's font and look, as the main window's own controls have them.
     setAttribute(Qt::WA_WindowPropagation);
-    ui_->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    ui_->LstStyles->setModel(styles_);
+    m_ui->LstStyles->setModel(m_styles);
     FillStyles(suitsDir);
     LayOut();
     SetAccessibleTexts(*this, StylesWindowAccessibleTexts());
     SelectStyle(current);
     UpdateButtons();
-    ui_->LstStyles->setFocus();
+    m_ui->LstStyles->setFocus();
 
-    connect(ui_->LstStyles, &QListView::activated, this, &TFrmStyles::LstStylesActivated);
-    connect(ui_->LstStyles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui->LstStyles, &QListView::activated, this, &TFrmStyles::LstStylesActivated);
+    connect(m_ui->LstStyles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFrmStyles::UpdateButtons);
-    connect(ui_->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui_->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TFrmStyles::~TFrmStyles() = default;
@@ -95,12 +95,12 @@ void TFrmStyles::FillStyles(const std::filesystem::path& suitsDir) {
             tile.Picture.setDevicePixelRatio(ratio);
             item->setIcon(QIcon(QPixmap::fromImage(std::move(tile.Picture))));
         }
-        styles_->appendRow(item);
+        m_styles->appendRow(item);
     }
 }
 
 void TFrmStyles::LayOut() {
-    QListView* list = ui_->LstStyles;
+    QListView* list = m_ui->LstStyles;
     list->setIconSize(kTile);
     const QSize cell(kTile.width() + kGap, kTile.height() + list->fontMetrics().height() + kGap);
     list->setGridSize(cell);
@@ -114,15 +114,15 @@ void TFrmStyles::LayOut() {
 }
 
 void TFrmStyles::SelectStyle(int style) {
-    const QModelIndex index = styles_->index(style, 0);
+    const QModelIndex index = m_styles->index(style, 0);
     if (index.isValid()) {
-        ui_->LstStyles->selectionModel()->setCurrentIndex(index,
-                                                          QItemSelectionModel::ClearAndSelect);
+        m_ui->LstStyles->selectionModel()->setCurrentIndex(index,
+                                                           QItemSelectionModel::ClearAndSelect);
     }
 }
 
 std::optional<int> TFrmStyles::SelectedStyle() const {
-    const QModelIndexList selected = ui_->LstStyles->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_ui->LstStyles->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return std::nullopt;
     }
@@ -130,22 +130,22 @@ std::optional<int> TFrmStyles::SelectedStyle() const {
 }
 
 void TFrmStyles::UpdateButtons() {
-    ui_->BtnOK->setEnabled(ui_->LstStyles->selectionModel()->hasSelection());
+    m_ui->BtnOK->setEnabled(m_ui->LstStyles->selectionModel()->hasSelection());
 }
 
 void TFrmStyles::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QModelIndex current = ui_->LstStyles->currentIndex();
+    const QModelIndex current = m_ui->LstStyles->currentIndex();
     if (!event->spontaneous() && current.isValid()) {
         // The row of the current style comes first, whole, with the next row below it where
         // there is one; scrolling the tile itself into view would show rows cut in half.
-        QListView* list = ui_->LstStyles;
+        QListView* list = m_ui->LstStyles;
         list->scrollTo(current);
         list->verticalScrollBar()->setValue(current.row() / kColumns * list->gridSize().height());
     }
 }
 
 void TFrmStyles::LstStylesActivated(const QModelIndex& index) {
-    ui_->LstStyles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_ui->LstStyles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     accept();
 }

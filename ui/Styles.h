@@ -47,6 +47,6 @@ private:
     void LayOut();
     void UpdateButtons();
 
-    std::unique_ptr<Ui::TFrmStyles> ui_;
-    QStandardItemModel* styles_;
+    std::unique_ptr<Ui::TFrmStyles> m_ui;
+    QStandardItemModel* m_styles;
 };
