@@ -24,8 +24,8 @@ build: configure
 run: build
 	$(BUILD_DIR)/ui/quellory
 
-# The README's pictures, taken from the real program under Xvfb: docs/main-window.png and
-# docs/about-box.png.
+# The README's pictures, taken from the real program under Xvfb: docs/main-window.png,
+# docs/style-gallery.png and docs/about-box.png.
 .PHONY: screenshots
 screenshots: build
 	scripts/make-screenshots $(BUILD_DIR)/ui/quellory docs

@@ -39,6 +39,14 @@ constexpr std::array kAboutBox{
     AccessibleText{"BtnOK", "", "Closes the About box."},
 };
 
+constexpr std::array kStylesWindow{
+    AccessibleText{"LstStyles", "Driver styles",
+                   "Every driver style with the picture it shows. The arrow keys move, Enter "
+                   "picks the style and Escape keeps the one you had."},
+    AccessibleText{"BtnOK", "", "Picks the selected style."},
+    AccessibleText{"BtnCancel", "", "Closes the gallery and keeps the style you had."},
+};
+
 } // namespace
 
 std::span<const AccessibleText> MainWindowAccessibleTexts() {
@@ -47,6 +55,10 @@ std::span<const AccessibleText> MainWindowAccessibleTexts() {
 
 std::span<const AccessibleText> AboutBoxAccessibleTexts() {
     return kAboutBox;
+}
+
+std::span<const AccessibleText> StylesWindowAccessibleTexts() {
+    return kStylesWindow;
 }
 
 void SetAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What screen readers and other assistive tools say about the controls of the main window and
-// the About box: a name and a description for each control, kept here in one table per window
-// and set on the controls by their object names, whatever class a control has.
+// What screen readers and other assistive tools say about the controls of the main window, the
+// About box and the style gallery: a name and a description for each control, kept here in one
+// table per window and set on the controls by their object names, whatever class a control has.
 #pragma once
 
 #include <span>
@@ -17,6 +17,7 @@ struct AccessibleText {
 
 std::span<const AccessibleText> MainWindowAccessibleTexts();
 std::span<const AccessibleText> AboutBoxAccessibleTexts();
+std::span<const AccessibleText> StylesWindowAccessibleTexts();
 
 // Sets the texts on the controls of `window`. A control whose focus goes to an inner part gets
 // them on that part too, since the part is what a screen reader announces. The buttons of the

@@ -7,6 +7,7 @@
 #include "core/style_pictures.h"
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
+#include "ui/Styles.h"
 #include "ui/TApplication.h"
 #include "ui/TEditActions.h"
 #include "ui/TFileIconEngine.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -183,6 +185,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpEditorContextMenus();
     SetUpFileCommands();
     SetUpDrops();
+    SetUpStyleGallery();
 
     VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -200,6 +203,17 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
 }
 
 TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::ActEditChooseStyleExecute() {
+    try {
+        if (const std::optional<int> style =
+                TFrmStyles::Execute(AppData.SuitsDir, PlrData.DriverStyle, this)) {
+            ui->SpinDriverStyle->setValue(*style);
+        }
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
+}
 
 void TFrmMain::ActHelpAboutExecute() {
     TFrmAbout::Execute(VerInfo, SysInfo, this);
@@ -268,10 +282,10 @@ void TFrmMain::ShowProfilePath(const QString& path) {
 }
 
 void TFrmMain::SetUpActions() {
-    const std::array actions{ui->ActFileOpen,  ui->ActFileSave,   ui->ActFileExit,
-                             ui->ActEditUndo,  ui->ActEditCut,    ui->ActEditCopy,
-                             ui->ActEditPaste, ui->ActEditDelete, ui->ActEditSelectAll,
-                             ui->ActHelpAbout};
+    const std::array actions{ui->ActFileOpen,        ui->ActFileSave,   ui->ActFileExit,
+                             ui->ActEditUndo,        ui->ActEditCut,    ui->ActEditCopy,
+                             ui->ActEditPaste,       ui->ActEditDelete, ui->ActEditSelectAll,
+                             ui->ActEditChooseStyle, ui->ActHelpAbout};
     for (QAction* action : actions) {
         if (const int index = action->property("imageIndex").toInt(); index >= 0) {
             action->setIcon(ActionIcon(index));
@@ -323,6 +337,22 @@ void TFrmMain::SetUpEditorContextMenus() {
     }
 }
 
+void TFrmMain::SetUpStyleGallery() {
+    // The gallery picks what the style editor edits, so it can be had exactly when the editor
+    // can be used; the filter below follows the editor's enabled state.
+    ui->SpinDriverStyle->installEventFilter(this);
+    ui->ImgDriver->installEventFilter(this);
+    connect(ui->ActEditChooseStyle, &QAction::triggered, this,
+            &TFrmMain::ActEditChooseStyleExecute);
+    connect(ui->ActEditChooseStyle, &QAction::enabledChanged, this, [this](bool enabled) {
+        if (enabled) {
+            ui->ImgDriver->setCursor(Qt::PointingHandCursor);
+        } else {
+            ui->ImgDriver->unsetCursor();
+        }
+    });
+}
+
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A profile dragged over a text field is the window's drop, not text for the field.
     switch (event->type()) {
@@ -339,6 +369,17 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
         break;
     default:
         break;
+    }
+    if (watched == ui->SpinDriverStyle && event->type() == QEvent::EnabledChange) {
+        ui->ActEditChooseStyle->setEnabled(ui->SpinDriverStyle->isEnabled());
+    } else if (watched == ui->ImgDriver && event->type() == QEvent::MouseButtonRelease) {
+        // A click on the picture opens the gallery, once there is a profile whose style to pick.
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton &&
+            ui->ImgDriver->rect().contains(click->position().toPoint())) {
+            ui->ActEditChooseStyle->trigger();
+            return true;
+        }
     }
     // A disabled item gives no hint, neither at the mouse nor in the status bar.
     if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {

@@ -80,6 +80,10 @@ private slots:
     void SpinDriverStylePropertiesChange();
     void EditNumberPlatePropertiesButtonClick(int buttonIndex);
 
+    // Edit, Choose Style (and a click on the picture): a new style gallery, shown modally; the
+    // style picked goes into the style editor, whose change handler takes it from there.
+    void ActEditChooseStyleExecute();
+
     // Help, About: a new About box, shown modally and destroyed when it closes.
     void ActHelpAboutExecute();
 
@@ -106,6 +110,7 @@ private:
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
+    void SetUpStyleGallery();
     void SetUpDrops();
     // Handles a drag over the window or one of its fields; false leaves a drag that carries no
     // profile to the field, which takes dropped text.

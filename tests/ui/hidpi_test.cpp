@@ -2,15 +2,20 @@
 // On a screen with two device pixels per pixel (CTest runs this with QT_SCALE_FACTOR=2) the
 // windows draw their pictures from the sharpest source they have: the preview scales the
 // decoded picture once, straight to the device pixels, and the icons come from their larger
-// drawings instead of being blown up from the small ones.
+// drawings instead of being blown up from the small ones; the style gallery's tiles are the
+// program's pictures decoded whole, twice the half size they are shown at.
 #include "embedded_pictures.h"
 #include "find_child.h"
 #include "ui/About.h"
 #include "ui/Main.h"
+#include "ui/Styles.h"
 #include "ui/TApplication.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
+#include <QListView>
 #include <QTest>
 #include <cstdlib>
 
@@ -97,6 +102,17 @@ private slots:
         QCOMPARE(icon.devicePixelRatio(), 2.0);
         QCOMPARE(Pixels(icon.toImage()),
                  Pixels(QImage(QStringLiteral(":/icons/quellory-128.png"))));
+    }
+
+    void galleryTilesHaveTheDevicePixels() {
+        TFrmMain window;
+        const TFrmStyles gallery({}, 5, &window);
+        FIND(list, QListView, &gallery, "LstStyles");
+        const QAbstractItemModel* model = list->model();
+        const auto icon = model->data(model->index(7, 0), Qt::DecorationRole).value<QIcon>();
+        const QPixmap tile = icon.pixmap(QSize(130, 250), 2.0);
+        QCOMPARE(tile.size(), QSize(260, 500));
+        QVERIFY(MeanDifference(tile.toImage(), Embedded(QStringLiteral("DRIVER07"))) < 1.0);
     }
 };
 

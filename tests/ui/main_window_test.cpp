@@ -310,6 +310,11 @@ private slots:
                                           << "Select All (Ctrl+A)"
                                           << "Selects all text in the current field"
                                           << "" << QKeySequence(Qt::CTRL | Qt::Key_A) << true;
+        QTest::newRow("ActEditChooseStyle") << "Edit"
+                                            << "Choose &Style..."
+                                            << "Choose Style (F4)"
+                                            << "Shows all driver styles to choose one"
+                                            << "" << QKeySequence(Qt::Key_F4) << false;
         QTest::newRow("ActHelpAbout") << "Help"
                                       << "About..."
                                       << "About (F11)"
@@ -358,7 +363,7 @@ private slots:
                                  << "ActFileOpen ActFileSave | ActFileExit";
         QTest::newRow("MnuEdit") << "&Edit"
                                  << "ActEditUndo | ActEditCut ActEditCopy ActEditPaste "
-                                    "ActEditDelete | ActEditSelectAll";
+                                    "ActEditDelete | ActEditSelectAll | ActEditChooseStyle";
         QTest::newRow("MnuHelp") << "&Help"
                                  << "ActHelpAbout";
         QTest::newRow("PMenuEdit") << ""

@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: MIT
+// The style gallery through the real main window: when it can be opened, its tiles, the style
+// it comes up on, picking a style with the keyboard and the mouse, cancelling, and custom suits
+// that cannot be loaded.
+#include "core/style_pictures.h"
+#include "embedded_pictures.h"
+#include "find_child.h"
+#include "modal_watcher.h"
+#include "ui/Styles.h"
+#include "window_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDir>
+#include <QIcon>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+constexpr QSize kTile(130, 250);
+
+QImage FromPixels(const quellory::PicturePixels& pixels) {
+    return QImage(pixels.Data.get(), pixels.Width, pixels.Height,
+                  static_cast<qsizetype>(pixels.Stride), QImage::Format_RGB32)
+        .copy();
+}
+
+// An embedded picture decoded as the gallery's tile shows it.
+QImage HalfSize(const char* name) {
+    return FromPixels(quellory::LoadPicturePixels({}, {quellory::PictureKind::Embedded, name},
+                                                  {kTile.width(), kTile.height()}));
+}
+
+QString DriverName(int style) {
+    return QStringLiteral("DRIVER%1").arg(style, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QImage TileOf(const QAbstractItemModel& model, int row) {
+    const auto icon = model.data(model.index(row, 0), Qt::DecorationRole).value<QIcon>();
+    return icon.pixmap(kTile).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int ColoursOf(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+} // namespace
+
+class StyleGalleryTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+private:
+    QAction* ChooseStyle() const { return Find<QAction>(window.get(), "ActEditChooseStyle"); }
+    QLabel* PreviewLabel() const { return Find<QLabel>(window.get(), "ImgDriver"); }
+    QString SuitPath(int style) const {
+        return dir->filePath(QStringLiteral("suits/%1.jpg").arg(style));
+    }
+
+    // File, Open with a profile of that style byte, typed into the dialog.
+    void Open(int styleByte) {
+        OpenWritten(PathOf(QStringLiteral("Racer.ply")),
+                    Profile(static_cast<quint8>(styleByte), "QLR"));
+        QVERIFY(ChooseStyle()->isEnabled());
+    }
+
+    // Opens the gallery by `command` and hands it to `use` once it is up; `use` closes it. The
+    // boxes that come up after it are confirmed and recorded in modals->Boxes.
+    void WithGallery(const std::function<void()>& command,
+                     const std::function<void(TFrmStyles&, QListView&)>& use) {
+        Activate();
+        int galleries = 0;
+        QPointer<TFrmStyles> answered;
+        {
+            const ModalWatcher watcher(Only<TFrmStyles>([&](TFrmStyles* gallery) {
+                if (gallery == answered) {
+                    return;
+                }
+                answered = gallery;
+                ++galleries;
+                QApplication::setActiveWindow(gallery);
+                use(*gallery, *gallery->findChild<QListView*>(QStringLiteral("LstStyles")));
+            }));
+            command();
+        }
+        QCOMPARE(galleries, 1);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // Built for the command and gone with it, pictures and all.
+        QVERIFY(window->findChildren<TFrmStyles*>().isEmpty());
+    }
+
+    void WithGallery(const std::function<void(TFrmStyles&, QListView&)>& use) {
+        WithGallery([this] { QTest::keyClick(window.get(), Qt::Key_F4); }, use);
+    }
+
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
+
+    void init() {
+        SetUp();
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
+        window->AppData.SuitsDir =
+            std::filesystem::path(dir->filePath(QStringLiteral("suits")).toStdU16String()) / "";
+    }
+
+    void cleanup() { TearDown(); }
+
+    void opensOnlyWithAProfile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("F4") << "F4";
+        QTest::newRow("Edit menu") << "menu";
+        QTest::newRow("click on the picture") << "click";
+    }
+
+    // Before the first open, as long as the style editor is disabled, no way leads to the
+    // gallery; from then on every way does, and it follows the editor's state.
+    void opensOnlyWithAProfile() {
+        QFETCH(QString, command);
+        const std::function<void()> give = [&] {
+            if (command == QLatin1String("F4")) {
+                QTest::keyClick(window.get(), Qt::Key_F4);
+            } else if (command == QLatin1String("menu")) {
+                ChooseStyle()->trigger();
+            } else {
+                QTest::mouseClick(PreviewLabel(), Qt::LeftButton, {},
+                                  PreviewLabel()->rect().center());
+            }
+        };
+        const auto opened = [&] {
+            Activate();
+            int galleries = 0;
+            const ModalWatcher watcher(Only<TFrmStyles>([&](TFrmStyles* gallery) {
+                ++galleries;
+                gallery->reject();
+            }));
+            give();
+            return galleries;
+        };
+
+        QVERIFY(!ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 0);
+        Open(5);
+        QVERIFY(ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 1);
+        QCOMPARE(Style()->value(), 5);
+        Style()->setEnabled(false);
+        QVERIFY(!ChooseStyle()->isEnabled());
+        QCOMPARE(opened(), 0);
+        Style()->setEnabled(true);
+        QVERIFY(ChooseStyle()->isEnabled());
+    }
+
+    // Every style in order, each with its number and the picture it shows right now at half
+    // size: a custom suit only for 25 to 32, and one of another size stretched to the tile as
+    // the preview stretches it.
+    void tilesShowEveryStyleAsItShowsNow() {
+        WriteFile(SuitPath(27), EmbeddedBytes("DRIVER05"));
+        WriteFile(SuitPath(10), EmbeddedBytes("DRIVER05"));
+        QImage square(400, 400, QImage::Format_RGB32);
+        square.fill(QColor(200, 40, 40));
+        QVERIFY(square.save(SuitPath(29), "JPEG", 100));
+        Open(3);
+        WithGallery([](TFrmStyles& gallery, QListView& list) {
+            QCOMPARE(gallery.objectName(), QStringLiteral("FrmStyles"));
+            QCOMPARE(gallery.windowTitle(), QStringLiteral("Choose Driver Style"));
+            QCOMPARE(list.viewMode(), QListView::IconMode);
+            QCOMPARE(list.iconSize(), kTile);
+            const QAbstractItemModel& model = *list.model();
+            QCOMPARE(model.rowCount(), 34);
+            for (int style = 0; style < 34; ++style) {
+                const QString tag = QStringLiteral("style %1").arg(style);
+                QCOMPARE(model.data(model.index(style, 0)).toString(), QString::number(style));
+                const auto icon =
+                    model.data(model.index(style, 0), Qt::DecorationRole).value<QIcon>();
+                QCOMPARE(icon.availableSizes(), QList<QSize>{kTile});
+                if (style == 29) {
+                    const QImage tile = TileOf(model, style);
+                    for (const QPoint at : {QPoint(0, 0), QPoint(65, 125), QPoint(129, 249)}) {
+                        const QColor colour = tile.pixelColor(at);
+                        QVERIFY2(qAbs(colour.red() - 200) <= 4 && qAbs(colour.green() - 40) <= 4 &&
+                                     qAbs(colour.blue() - 40) <= 4,
+                                 qPrintable(tag));
+                    }
+                    continue;
+                }
+                const QByteArray name =
+                    style == 27 ? QByteArray("DRIVER05") : DriverName(style).toLatin1();
+                QVERIFY2(TileOf(model, style) == HalfSize(name.constData()), qPrintable(tag));
+                QVERIFY2(model.data(model.index(style, 0), Qt::ToolTipRole).isNull(),
+                         qPrintable(tag));
+            }
+            gallery.reject();
+        });
+    }
+
+    void comesUpOnTheCurrentStyle_data() {
+        QTest::addColumn<int>("styleByte");
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::newRow("first") << 0 << 0;
+        QTest::newRow("custom suit") << 27 << 27;
+        QTest::newRow("last, a scroll away") << 33 << 33;
+        QTest::newRow("unknown style") << 200 << -1;
+    }
+
+    void comesUpOnTheCurrentStyle() {
+        QFETCH(int, styleByte);
+        QFETCH(int, selected);
+        Open(styleByte);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            const QModelIndexList rows = list.selectionModel()->selectedIndexes();
+            if (selected < 0) {
+                QVERIFY(rows.isEmpty());
+                QVERIFY(!gallery.findChild<QPushButton*>(QStringLiteral("BtnOK"))->isEnabled());
+            } else {
+                QCOMPARE(rows.size(), 1);
+                QCOMPARE(rows.first().row(), selected);
+                QCOMPARE(list.currentIndex().row(), selected);
+                QVERIFY(list.viewport()->rect().contains(list.visualRect(rows.first())));
+            }
+            QVERIFY(list.hasFocus());
+            gallery.reject();
+        });
+    }
+
+    void picks_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("Right, Enter") << 5 << "Right" << 6;
+        QTest::newRow("Down a row, Enter") << 5 << "Down" << 11;
+        QTest::newRow("Left from a custom suit, Enter") << 26 << "Left" << 25;
+        QTest::newRow("double click") << 5 << "double click 30" << 30;
+        QTest::newRow("OK button") << 5 << "OK" << 5;
+        QTest::newRow("the style it has, Enter") << 12 << "Enter" << 12;
+    }
+
+    // The style picked goes into the style editor, whose handler stores it and shows its
+    // picture; the style the profile has already changes nothing.
+    void picks() {
+        QFETCH(int, from);
+        QFETCH(QString, how);
+        QFETCH(int, picked);
+        Open(from);
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            if (how.startsWith(QLatin1String("double click"))) {
+                const QModelIndex index = list.model()->index(how.section(' ', 2).toInt(), 0);
+                list.scrollTo(index);
+                // A double click as the window system delivers it: the first click, then the
+                // second press as a double click.
+                const QPoint centre = list.visualRect(index).center();
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+            } else if (how == QLatin1String("OK")) {
+                gallery.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+            } else {
+                if (how == QLatin1String("Right")) {
+                    QTest::keyClick(&list, Qt::Key_Right);
+                } else if (how == QLatin1String("Left")) {
+                    QTest::keyClick(&list, Qt::Key_Left);
+                } else if (how == QLatin1String("Down")) {
+                    QTest::keyClick(&list, Qt::Key_Down);
+                }
+                QTest::keyClick(&list, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(Style()->value(), picked);
+        QCOMPARE(window->PlrData.DriverStyle, picked);
+        QCOMPARE(changes.count(), picked == from ? 0 : 1);
+        QCOMPARE(Preview(), Embedded(DriverName(picked)));
+    }
+
+    void cancelChangesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Cancel button") << "Cancel";
+    }
+
+    void cancelChangesNothing() {
+        QFETCH(QString, how);
+        Open(5);
+        const qint64 shown = PreviewLabel()->pixmap().cacheKey();
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            QTest::keyClick(&list, Qt::Key_Right);
+            QCOMPARE(list.selectionModel()->selectedIndexes().value(0).row(), 6);
+            if (how == QLatin1String("Escape")) {
+                QTest::keyClick(&list, Qt::Key_Escape);
+            } else {
+                gallery.findChild<QPushButton*>(QStringLiteral("BtnCancel"))->click();
+            }
+        });
+        QCOMPARE(Style()->value(), 5);
+        QCOMPARE(window->PlrData.DriverStyle, 5);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
+    }
+
+    void brokenSuit_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a JPEG") << QByteArray("not a picture at all");
+        QTest::newRow("truncated")
+            << EmbeddedBytes("DRIVER1A").first(EmbeddedBytes("DRIVER1A").size() / 2);
+    }
+
+    // A suit that cannot be loaded is an empty tile whose tooltip says why, and the gallery
+    // opens all the same. Picking it stores the style, and the usual box says why the preview
+    // keeps its picture.
+    void brokenSuit() {
+        QFETCH(QByteArray, bytes);
+        WriteFile(SuitPath(26), bytes);
+        QString expected;
+        try {
+            quellory::LoadPicture(window->AppData.SuitsDir,
+                                  {quellory::PictureKind::CustomSuit, "26"});
+            QFAIL("the broken suit was loaded");
+        } catch (const quellory::PictureError& error) {
+            expected = QString::fromUtf8(error.what()) + QLatin1Char('\n') +
+                       QString::fromUtf8(error.Reason);
+        }
+        Open(25);
+        const qint64 shown = PreviewLabel()->pixmap().cacheKey();
+        const qsizetype boxesBefore = modals->Boxes.size();
+        WithGallery([&](TFrmStyles&, QListView& list) {
+            const QAbstractItemModel& model = *list.model();
+            QCOMPARE(model.rowCount(), 34);
+            QCOMPARE(model.data(model.index(26, 0)).toString(), QStringLiteral("26"));
+            QCOMPARE(model.data(model.index(26, 0), Qt::ToolTipRole).toString(), expected);
+            QVERIFY(ColoursOf(TileOf(model, 26)) <= 2);
+            QVERIFY(TileOf(model, 27) == HalfSize("DRIVER1B"));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Return);
+        });
+        const QList<ModalAnswers::Shown> boxes = modals->Boxes.mid(boxesBefore);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().ErrorBoxWithOk);
+        QCOMPARE(boxes.first().Text + QLatin1Char('\n') + boxes.first().Informative, expected);
+        QCOMPARE(Style()->value(), 26);
+        QCOMPARE(window->PlrData.DriverStyle, 26);
+        QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
+    }
+};
+
+QTEST_MAIN(StyleGalleryTest)
+#include "style_gallery_test.moc"

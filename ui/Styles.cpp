@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// The style gallery.
+#include "ui/Styles.h"
+
+#include "ui/AccessibleTexts.h"
+#include "ui/StyleTiles.h"
+#include "ui_Styles.h"
+
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <utility>
+
+namespace {
+
+// A tile shows a picture of the program's own 260 x 500 at half its size.
+constexpr QSize kTile(130, 250);
+// The gallery shows this many tiles side by side and this many rows of them at once; the rest
+// are a scroll away.
+constexpr int kColumns = 6;
+constexpr int kRows = 2;
+// The room around each tile: the gap between tiles, and the number's line below.
+constexpr int kGap = 12;
+
+// The tile of a picture that cannot be loaded: an empty frame where the picture would be.
+QPixmap EmptyTile(const QColor& frame, qreal ratio) {
+    QPixmap tile(kTile * ratio);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setPen(frame);
+    painter.drawRect(QRectF(0.5, 0.5, kTile.width() - 1, kTile.height() - 1));
+    return tile;
+}
+
+} // namespace
+
+TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TFrmStyles>()),
+      m_styles(new QStandardItemModel(this)) {
+    // The owner's font and look, as the main window's own controls have them.
+    setAttribute(Qt::WA_WindowPropagation);
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_ui->LstStyles->setModel(m_styles);
+    FillStyles(suitsDir);
+    LayOut();
+    SetAccessibleTexts(*this, StylesWindowAccessibleTexts());
+    SelectStyle(current);
+    UpdateButtons();
+    m_ui->LstStyles->setFocus();
+
+    connect(m_ui->LstStyles, &QListView::activated, this, &TFrmStyles::LstStylesActivated);
+    connect(m_ui->LstStyles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TFrmStyles::UpdateButtons);
+    connect(m_ui->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFrmStyles::~TFrmStyles() = default;
+
+std::optional<int> TFrmStyles::Execute(const std::filesystem::path& suitsDir, int current,
+                                       QWidget* owner) {
+    // Held by a guard: should the owner go while the gallery is open, it takes the gallery along.
+    const QPointer<TFrmStyles> gallery = new TFrmStyles(suitsDir, current, owner);
+    std::optional<int> picked;
+    if (gallery->exec() == QDialog::Accepted && gallery) {
+        picked = gallery->SelectedStyle();
+    }
+    delete gallery.data();
+    return picked;
+}
+
+void TFrmStyles::FillStyles(const std::filesystem::path& suitsDir) {
+    const QWidget* host = parentWidget() != nullptr ? parentWidget() : this;
+    const qreal ratio = host->devicePixelRatioF();
+    const QColor frame = palette().color(QPalette::Mid);
+    for (StyleTile& tile : LoadStyleTiles(suitsDir, kTile * ratio)) {
+        const QString number = QString::number(tile.Style);
+        auto* item = new QStandardItem(number);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setData(QStringLiteral("Style ") + number, Qt::AccessibleTextRole);
+        if (tile.Picture.isNull()) {
+            item->setIcon(QIcon(EmptyTile(frame, ratio)));
+            item->setToolTip(tile.Reason.isEmpty() ? tile.Error
+                                                   : tile.Error + QLatin1Char('\n') + tile.Reason);
+        } else {
+            tile.Picture.setDevicePixelRatio(ratio);
+            item->setIcon(QIcon(QPixmap::fromImage(std::move(tile.Picture))));
+        }
+        m_styles->appendRow(item);
+    }
+}
+
+void TFrmStyles::LayOut() {
+    QListView* list = m_ui->LstStyles;
+    list->setIconSize(kTile);
+    const QSize cell(kTile.width() + kGap, kTile.height() + list->fontMetrics().height() + kGap);
+    list->setGridSize(cell);
+    // Exactly kColumns by kRows cells, beside the scroll bar and inside the frame. The list
+    // starts a new row once a cell would reach its last pixel column, hence the one more.
+    const int frame = 2 * list->frameWidth();
+    list->setFixedSize(kColumns * cell.width() + 1 + list->verticalScrollBar()->sizeHint().width() +
+                           frame,
+                       kRows * cell.height() + frame);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TFrmStyles::SelectStyle(int style) {
+    const QModelIndex index = m_styles->index(style, 0);
+    if (index.isValid()) {
+        m_ui->LstStyles->selectionModel()->setCurrentIndex(index,
+                                                           QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+std::optional<int> TFrmStyles::SelectedStyle() const {
+    const QModelIndexList selected = m_ui->LstStyles->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return selected.first().row();
+}
+
+void TFrmStyles::UpdateButtons() {
+    m_ui->BtnOK->setEnabled(m_ui->LstStyles->selectionModel()->hasSelection());
+}
+
+void TFrmStyles::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QModelIndex current = m_ui->LstStyles->currentIndex();
+    if (!event->spontaneous() && current.isValid()) {
+        // The row of the current style comes first, whole, with the next row below it where
+        // there is one; scrolling the tile itself into view would show rows cut in half.
+        QListView* list = m_ui->LstStyles;
+        list->scrollTo(current);
+        list->verticalScrollBar()->setValue(current.row() / kColumns * list->gridSize().height());
+    }
+}
+
+void TFrmStyles::LstStylesActivated(const QModelIndex& index) {
+    m_ui->LstStyles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    accept();
+}
