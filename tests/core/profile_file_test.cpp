@@ -382,5 +382,26 @@ INSTANTIATE_TEST_SUITE_P(Paths, PlayerNameTest,
                                          NameCase{"a.b/c.d.ply", "c.d"}, NameCase{"folder/", ""},
                                          NameCase{"", ""}, NameCase{"Mr X.ply", "Mr X"}));
 
+// Names beyond any single-byte code page reach the system unchanged (through the wide API on
+// Windows), as folder, as loaded profile and as new target.
+TEST(ProfileNames, UnicodeFolderAndFileNames) {
+    TempDir dir;
+    const fs::path folder = dir / fs::path(u8"Spieler Äß 日本");
+    const fs::path loaded = folder / fs::path(u8"Fahrer Łódź 🏁.ply");
+    const fs::path copy = folder / fs::path(u8"Копия.ply");
+    fs::create_directory(folder);
+    const Bytes before = MakeProfile(3, "UNI");
+    WriteBytes(loaded, before);
+
+    const auto fields = ReadProfile(loaded);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->NumberPlate, "UNI");
+    ASSERT_TRUE(WriteProfile(copy, loaded, {4, "COPY"}));
+    EXPECT_EQ(ReadBytes(copy), Patched(before, 4, "COPY"));
+    std::vector<fs::path> expected{copy.filename(), loaded.filename()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder), expected);
+}
+
 } // namespace
 } // namespace quellory
