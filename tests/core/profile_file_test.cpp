@@ -174,7 +174,13 @@ TEST(WriteProfileTest, FailuresSayWhy) {
     EXPECT_EQ(ReasonOfWrite(dir / "folder.ply", dir / "loaded.ply"), "Not a regular file");
     EXPECT_EQ(ReasonOfWrite(dir / "nowhere/new.ply", dir / "loaded.ply"),
               "No such file or directory");
+#ifdef _WIN32
+    // Windows reports a file in place of a folder as a missing path.
+    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"),
+              "No such file or directory");
+#else
     EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"), "Not a directory");
+#endif
 
 #ifdef _WIN32
     const test::HeldOpenForWriting otherProgram(dir / "loaded.ply");

@@ -220,7 +220,7 @@ TEST(CustomSuit, FileThatCannotBeOpenedNamesTheFileAndTheReason) {
     WriteBytes(file, EmbeddedPicture("DRIVER1B"));
 #ifdef _WIN32
     const test::HeldOpenForWriting otherProgram(file);
-    EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }), prefix + "Permission denied.");
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }), message + "Permission denied");
 #else
     fs::permissions(file, fs::perms::none);
     EXPECT_TRUE(test::RunUnprivileged([&] {

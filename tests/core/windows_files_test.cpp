@@ -66,9 +66,10 @@ TEST(WindowsShareModes, OurOpenFileDeniesOthersWriteAccessButNotReading) {
     WriteBytes(dir / "p.ply", PatternBytes(400));
     for (const bool update : {false, true}) {
         SCOPED_TRACE(update ? "open for update" : "open for reading");
-        const detail::FilePtr ours =
-            update ? detail::OpenForUpdate(dir / "p.ply") : detail::OpenForReading(dir / "p.ply");
-        ASSERT_TRUE(ours);
+        std::error_code error;
+        const detail::FilePtr ours = update ? detail::OpenForUpdate(dir / "p.ply", error)
+                                            : detail::OpenForReading(dir / "p.ply", error);
+        ASSERT_TRUE(ours) << error.message();
         EXPECT_FALSE(OthersCanOpen(dir / "p.ply", GENERIC_WRITE));
         EXPECT_TRUE(OthersCanOpen(dir / "p.ply", GENERIC_READ));
     }
