@@ -30,6 +30,26 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+# The licences of what the folder ships besides Quellory: Qt under the LGPL 3, libjpeg-turbo
+# linked into the program, and the compiler's run-time DLLs. The dependencies are built from
+# the Debian sources of the versions installed here, so the Debian copyright files of those
+# versions tell their terms.
+foreach(pair "libqt6core6/copyright=Qt.txt" "libjpeg62-turbo/copyright=libjpeg-turbo.txt"
+        "mingw-w64-common/copyright=mingw-w64-runtime.txt"
+        "gcc-mingw-w64-base/copyright=gcc-runtime.txt")
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    if(EXISTS "/usr/share/doc/${from}")
+        install(FILES "/usr/share/doc/${from}" DESTINATION licenses RENAME "${to}")
+    endif()
+endforeach()
+foreach(licence LGPL-3 GPL-3)
+    if(EXISTS "/usr/share/common-licenses/${licence}")
+        install(FILES "/usr/share/common-licenses/${licence}" DESTINATION licenses
+            RENAME "${licence}.txt")
+    endif()
+endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION . RENAME README.md)
 
 # The program in the build tree gets the same folder beside it, so that it runs there as it
