@@ -57,8 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"C:/LFS/data/Mixed.ply", "Mixed"}, NameCase{"C:\\LFS\\", ""}));
 
 TEST(WindowsSuitsDir, IsBesideTheExecutableWithBackslashes) {
-    const fs::path suitsDir = SuitsDirFor(L"C:\\Games\\Quellory\\quellory.exe");
-    EXPECT_EQ(suitsDir.native(), L"C:\\Games\\Quellory\\data\\custom_suits\\");
+    // Qt gives the executable's path with slashes.
+    for (const wchar_t* executable :
+         {L"C:\\Games\\Quellory\\quellory.exe", L"C:/Games/Quellory/quellory.exe"}) {
+        EXPECT_EQ(SuitsDirFor(executable).native(), L"C:\\Games\\Quellory\\data\\custom_suits\\");
+    }
 }
 
 TEST(WindowsShareModes, OurOpenFileDeniesOthersWriteAccessButNotReading) {
