@@ -29,6 +29,16 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES "${file}" DESTINATION .)
 endforeach()
 
+# A stripped install (CPack's) strips these DLLs too: install(FILES) leaves them as they are.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
+
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
 # The licences of what the folder ships besides Quellory: Qt under the LGPL 3, libjpeg-turbo
 # linked into the program, and the compiler's run-time DLLs. The dependencies are built from

@@ -10,7 +10,7 @@ set -eu
 . "$(dirname "$0")/../e2e/x11-session.sh"
 
 [ $# -ge 2 ] || fail "usage: zip_starts.sh <wine-run> <zip> [screenshot.png]"
-wine_run=$1
+wine_run=$(readlink -f "$1")
 zip=$(readlink -f "$2")
 screenshot=${3:-}
 require_tools unzip Xvfb xdotool
