@@ -15,10 +15,12 @@ program=$2
 require_tools Xvfb xdotool cmp od
 
 make_workdir wine-round-trip
-# The Wine prefix is made, when it is new, before any deadline runs.
-"$wine_run" cmd /c exit
-
+# A Wine session begun without an X display (a console program, a silent installer) keeps
+# its desktop there, and windows of later programs would not reach this X server: end it,
+# and begin the session here - before any deadline runs, since a new prefix takes a while.
+"$wine_run" --shutdown
 start_xvfb 1280x1024x24
+"$wine_run" cmd /c exit
 
 # The fixture: a profile of 700 bytes of noise, with style 5 and the plate "OLD 1", in a
 # folder whose name has a space, as Windows paths often do.

@@ -27,8 +27,12 @@ for file in quellory.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
 done
 echo "the zip holds $(basename "$folder") with the program, its DLLs and data/custom_suits"
 
-"$wine_run" cmd /c exit
+# A Wine session begun without an X display (a console program, a silent installer) keeps
+# its desktop there, and windows of later programs would not reach this X server: end it,
+# and begin the session here - before any deadline runs, since a new prefix takes a while.
+"$wine_run" --shutdown
 start_xvfb 1024x768x24
+"$wine_run" cmd /c exit
 start_program "$folder" env -u QT_QPA_PLATFORM QUELLORY_WINEPATH= "$wine_run" quellory.exe
 window=$(wait_for_window Quellory)
 echo "quellory.exe from the zip shows its window"
