@@ -49,6 +49,33 @@ bench: deps
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
+# Windows, cross-built with MinGW-w64 into build-windows/ and tested under Wine. The Windows
+# builds of Qt, libjpeg-turbo and GoogleTest come from scripts/build-windows-deps, which builds
+# them once into a cache outside the source tree (QUELLORY_WINDOWS_DEPS moves it).
+WINDOWS_BUILD_DIR ?= build-windows
+
+.PHONY: windows-deps windows windows-test windows-package
+windows-deps:
+	@scripts/install-deps windows
+	@scripts/build-windows-deps >/dev/null
+
+windows: windows-deps
+	prefix=$$(scripts/build-windows-deps --print-prefix) && \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_PREFIX_PATH="$$prefix" -DCMAKE_FIND_ROOT_PATH="$$prefix" $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The core and window tests under Wine on the offscreen platform, and the real program under
+# Wine in Xvfb.
+windows-test: windows
+	ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# $(WINDOWS_BUILD_DIR)/Quellory-<version>-windows-x64.zip and
+# $(WINDOWS_BUILD_DIR)/Quellory-<version>-setup-x64.exe.
+windows-package: windows
+	cmake --build $(WINDOWS_BUILD_DIR) --target package
+
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

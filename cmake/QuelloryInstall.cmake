@@ -5,6 +5,11 @@
 # symbolic link to it (the program resolves its real path through the link). Around it: the
 # icon in the hicolor theme at every size, the desktop entry, the AppStream metainfo, the
 # README, and the manual page, changelog and copyright file of QuelloryDocs.
+if(WIN32)
+    include(QuelloryInstallWindows)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 set(QUELLORY_INSTALL_PKGDIR "${CMAKE_INSTALL_LIBDIR}/quellory" CACHE STRING

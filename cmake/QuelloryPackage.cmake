@@ -1,6 +1,13 @@
 # SPDX-License-Identifier: MIT
 # The Debian package of Quellory, built by CPack (`make package`) from the install rules. Its
 # dependencies come from dpkg-shlibdeps, which reads the libraries the program links.
+
+# Windows has packages of its own.
+if(WIN32)
+    include(QuelloryPackageWindows)
+    return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quellory)
 set(CPACK_PACKAGE_VENDOR "${QUELLORY_DEVELOPER_NAME}")

@@ -48,6 +48,7 @@ foreach(name COMPANY_DOMAIN WEB_HOST EMAIL COPYRIGHT FILE_DESCRIPTION INTERNAL_N
     set(QUELLORY_RC_${name} "\"${rc}\"")
 endforeach()
 
+set(QUELLORY_ICON_FILE "${PROJECT_SOURCE_DIR}/resources/icons/quellory.ico")
 set(QUELLORY_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 configure_file("${PROJECT_SOURCE_DIR}/resources/version_block.cpp.in"
     "${QUELLORY_GENERATED_DIR}/version_block.cpp" @ONLY)

@@ -58,7 +58,10 @@ fs::path SuitsDirFor(const fs::path& executable) {
     fs::path program = fs::absolute(executable, error);
     if (error)
         program = executable;
-    return program.parent_path() / "data" / "custom_suits" / "";
+    // Error messages show the folder to players: in the system's own separators, also when
+    // the executable's path came with slashes (Qt gives it so on Windows).
+    fs::path suitsDir = program.parent_path() / "data" / "custom_suits" / "";
+    return suitsDir.make_preferred();
 }
 
 bool HasCustomSuit(const fs::path& suitsDir, int style) {

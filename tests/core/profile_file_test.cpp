@@ -5,7 +5,9 @@
 #include "test_files.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace quellory {
 namespace {
@@ -145,6 +147,11 @@ TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpenedAndSaysWhy) {
     EXPECT_EQ(ReasonOfRead(dir / "missing.ply"), "No such file or directory");
     fs::create_directory(dir / "folder.ply");
     EXPECT_EQ(ReasonOfRead(dir / "folder.ply"), "Not a regular file");
+#ifdef _WIN32
+    WriteBytes(dir / "locked.ply", MakeProfile(3, "X"));
+    const test::HeldOpenForWriting otherProgram(dir / "locked.ply");
+    EXPECT_EQ(ReasonOfRead(dir / "locked.ply"), "Permission denied");
+#else
     ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
     EXPECT_EQ(ReasonOfRead(dir / "pipe.ply"), "Not a regular file");
 
@@ -154,21 +161,33 @@ TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpenedAndSaysWhy) {
         return !ReadProfile(dir / "locked.ply") &&
                ReasonOfRead(dir / "locked.ply") == "Permission denied";
     }));
+#endif
 }
 
 TEST(WriteProfileTest, FailuresSayWhy) {
     TempDir dir;
     WriteBytes(dir / "loaded.ply", MakeProfile(4, "KEEP"));
     fs::create_directory(dir / "folder.ply");
-    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
 
     EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply"), "written");
     EXPECT_EQ(ReasonOfWrite(dir / "new.ply", dir / "gone.ply"), "No such file or directory");
     EXPECT_EQ(ReasonOfWrite(dir / "folder.ply", dir / "loaded.ply"), "Not a regular file");
-    EXPECT_EQ(ReasonOfWrite(dir / "pipe.ply", dir / "loaded.ply"), "Not a regular file");
     EXPECT_EQ(ReasonOfWrite(dir / "nowhere/new.ply", dir / "loaded.ply"),
               "No such file or directory");
+#ifdef _WIN32
+    // Windows reports a file in place of a folder as a missing path.
+    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"),
+              "No such file or directory");
+#else
     EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"), "Not a directory");
+#endif
+
+#ifdef _WIN32
+    const test::HeldOpenForWriting otherProgram(dir / "loaded.ply");
+    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply"), "Permission denied");
+#else
+    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
+    EXPECT_EQ(ReasonOfWrite(dir / "pipe.ply", dir / "loaded.ply"), "Not a regular file");
 
     fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::others_read);
     EXPECT_TRUE(test::RunUnprivileged([&] {
@@ -179,6 +198,7 @@ TEST(WriteProfileTest, FailuresSayWhy) {
     EXPECT_TRUE(test::RunWithFileSizeLimit(100 * 1024, [&] {
         return ReasonOfWrite(dir / "copy.ply", dir / "big.ply") == "File too large";
     }));
+#endif
 }
 
 struct WriteCase {
@@ -251,6 +271,10 @@ TEST(WriteProfileTest, NewTargetIsACopyOfTheLoadedProfileAsItIsOnDiskNow) {
 }
 
 TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWrite) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bits or umask; its read-only attribute is tested "
+                    "in windows_files_test";
+#else
     TempDir dir;
     WriteBytes(dir / "loaded.ply", MakeProfile(1, "RO"));
     fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::group_read);
@@ -261,6 +285,7 @@ TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWrite) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(fs::status(dir / "new.ply").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
 }
 
 TEST(WriteProfileTest, FailuresLeaveEveryFileAsItWas) {
@@ -275,16 +300,26 @@ TEST(WriteProfileTest, FailuresLeaveEveryFileAsItWas) {
     fs::create_directory(dir / "folder.ply");
     EXPECT_FALSE(WriteProfile(dir / "folder.ply", dir / "loaded.ply", fields));
     EXPECT_FALSE(WriteProfile(dir / "new.ply", dir / "folder.ply", fields));
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
     EXPECT_FALSE(WriteProfile(dir / "pipe.ply", dir / "loaded.ply", fields));
+#endif
     // A target in a folder that does not exist.
     EXPECT_FALSE(WriteProfile(dir / "nowhere/new.ply", dir / "loaded.ply", fields));
 
+#ifdef _WIN32
+    EXPECT_EQ(FilesIn(dir.path()), (std::vector<fs::path>{"folder.ply", "loaded.ply"}));
+#else
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<fs::path>{"folder.ply", "loaded.ply", "pipe.ply"}));
+#endif
     EXPECT_EQ(ReadBytes(dir / "loaded.ply"), loaded);
 }
 
 TEST(WriteProfileTest, PermissionFailuresLeaveEveryFileAsItWas) {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs an unprivileged child process; windows_files_test has a profile "
+                    "held open by another program instead";
+#else
     TempDir dir;
     const Bytes loaded = MakeProfile(4, "KEEP");
     WriteBytes(dir / "loaded.ply", loaded);
@@ -300,9 +335,13 @@ TEST(WriteProfileTest, PermissionFailuresLeaveEveryFileAsItWas) {
     }));
     EXPECT_EQ(ReadBytes(dir / "loaded.ply"), loaded);
     EXPECT_TRUE(fs::is_empty(dir / "readonly"));
+#endif
 }
 
 TEST(WriteProfileTest, ACopyThatFailsPartWayIsRemoved) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on a process's file size to make a write fail";
+#else
     TempDir dir;
     const Bytes big = PatternBytes(256 * 1024);
     WriteBytes(dir / "big.ply", big);
@@ -312,9 +351,13 @@ TEST(WriteProfileTest, ACopyThatFailsPartWayIsRemoved) {
     }));
     EXPECT_FALSE(fs::exists(dir / "new.ply"));
     EXPECT_EQ(ReadBytes(dir / "big.ply"), big);
+#endif
 }
 
 TEST(WriteProfileTest, AShortProfileThatCannotBeExtendedKeepsItsBytes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on a process's file size to make a write fail";
+#else
     TempDir dir;
     const Bytes shortFile = PatternBytes(200);
     WriteBytes(dir / "short.ply", shortFile);
@@ -324,6 +367,7 @@ TEST(WriteProfileTest, AShortProfileThatCannotBeExtendedKeepsItsBytes) {
         return !WriteProfile(dir / "short.ply", dir / "short.ply", {1, "LONGER"});
     }));
     EXPECT_EQ(ReadBytes(dir / "short.ply"), shortFile);
+#endif
 }
 
 struct NameCase {
@@ -343,6 +387,27 @@ INSTANTIATE_TEST_SUITE_P(Paths, PlayerNameTest,
                                          NameCase{"dir/.ply", ""}, NameCase{"a.b/c", "c"},
                                          NameCase{"a.b/c.d.ply", "c.d"}, NameCase{"folder/", ""},
                                          NameCase{"", ""}, NameCase{"Mr X.ply", "Mr X"}));
+
+// Names beyond any single-byte code page reach the system unchanged (through the wide API on
+// Windows), as folder, as loaded profile and as new target.
+TEST(ProfileNames, UnicodeFolderAndFileNames) {
+    TempDir dir;
+    const fs::path folder = dir / fs::path(u8"Spieler Äß 日本");
+    const fs::path loaded = folder / fs::path(u8"Fahrer Łódź 🏁.ply");
+    const fs::path copy = folder / fs::path(u8"Копия.ply");
+    fs::create_directory(folder);
+    const Bytes before = MakeProfile(3, "UNI");
+    WriteBytes(loaded, before);
+
+    const auto fields = ReadProfile(loaded);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->NumberPlate, "UNI");
+    ASSERT_TRUE(WriteProfile(copy, loaded, {4, "COPY"}));
+    EXPECT_EQ(ReadBytes(copy), Patched(before, 4, "COPY"));
+    std::vector<fs::path> expected{copy.filename(), loaded.filename()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder), expected);
+}
 
 } // namespace
 } // namespace quellory

@@ -218,10 +218,15 @@ TEST(CustomSuit, FileThatCannotBeOpenedNamesTheFileAndTheReason) {
     fs::remove(file);
 
     WriteBytes(file, EmbeddedPicture("DRIVER1B"));
+#ifdef _WIN32
+    const test::HeldOpenForWriting otherProgram(file);
+    EXPECT_EQ(ErrorOf([&] { LoadPicture(suits.path(), source); }), message + "Permission denied");
+#else
     fs::permissions(file, fs::perms::none);
     EXPECT_TRUE(test::RunUnprivileged([&] {
         return ErrorOf([&] { LoadPicture(suits.path(), source); }) == message + "Permission denied";
     }));
+#endif
 }
 
 } // namespace

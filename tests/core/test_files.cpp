@@ -2,20 +2,37 @@
 // File helpers for the core tests.
 #include "test_files.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+#ifdef _WIN32
+#include <random>
+#include <windows.h>
+#else
+#include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quellory::test {
 
 namespace fs = std::filesystem;
 
+#ifdef _WIN32
+TempDir::TempDir() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = fs::temp_directory_path() / ("quellory-test-" + std::to_string(random()));
+        if (fs::create_directory(path_))
+            return;
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+#else
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "quellory-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
@@ -23,6 +40,7 @@ TempDir::TempDir() {
     path_ = pattern;
     fs::permissions(path_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
 }
+#endif
 
 TempDir::~TempDir() {
     std::error_code error;
@@ -53,6 +71,22 @@ Bytes PatternBytes(std::size_t size, std::uint8_t seed) {
         bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + i / 256);
     return bytes;
 }
+
+#ifdef _WIN32
+
+HeldOpenForWriting::HeldOpenForWriting(const fs::path& path)
+    : handle_(CreateFileW(path.c_str(), GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (handle_ == INVALID_HANDLE_VALUE)
+        throw std::runtime_error("cannot hold " + path.string() + " open");
+}
+
+HeldOpenForWriting::~HeldOpenForWriting() {
+    CloseHandle(handle_);
+}
+
+#else
 
 namespace {
 
@@ -94,5 +128,7 @@ bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& 
         },
         check);
 }
+
+#endif
 
 } // namespace quellory::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // File helpers for the core tests: fresh temporary folders, whole-file reads and writes, and
-// running a check as an unprivileged user so that permission bits really stop it.
+// on POSIX systems running a check as an unprivileged user so that permission bits really
+// stop it, or with a limit on the size of files.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +38,26 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 // overwritten byte shows.
 Bytes PatternBytes(std::size_t size, std::uint8_t seed = 1);
 
+#ifdef _WIN32
+// Keeps `path` open for writing, as another program editing it would, until the object goes
+// away. It shares the file with readers and writers; it is the other side that refuses.
+class HeldOpenForWriting {
+public:
+    explicit HeldOpenForWriting(const std::filesystem::path& path);
+    ~HeldOpenForWriting();
+    HeldOpenForWriting(const HeldOpenForWriting&) = delete;
+    HeldOpenForWriting& operator=(const HeldOpenForWriting&) = delete;
+
+private:
+    void* handle_;
+};
+#else
 // Runs `check` in a forked child, as the user "nobody" when this process is root, and
 // returns what the check returned there.
 bool RunUnprivileged(const std::function<bool()>& check);
 
 // Runs `check` in a forked child whose files may not grow beyond `maxFileSize` bytes.
 bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& check);
+#endif
 
 } // namespace quellory::test

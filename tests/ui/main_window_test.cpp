@@ -210,8 +210,9 @@ private slots:
     }
 
     void customSuitsAreLookedForBesideTheProgram() {
-        QCOMPARE(QString::fromStdU16String(window->AppData.SuitsDir.u16string()),
-                 QCoreApplication::applicationDirPath() + QStringLiteral("/data/custom_suits/"));
+        const QString expected = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                                          QStringLiteral("/data/custom_suits/"));
+        QCOMPARE(QString::fromStdU16String(window->AppData.SuitsDir.u16string()), expected);
     }
 
     void previewShowsThePictureOfAStyle_data() {

@@ -42,7 +42,8 @@ private slots:
     void init() {
         SetUp();
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window->AppData.SuitsDir = std::filesystem::path(SuitsDir().toStdU16String()) / "";
+        window->AppData.SuitsDir =
+            std::filesystem::path(QDir::toNativeSeparators(SuitsDir()).toStdU16String()) / "";
     }
 
     void cleanup() { TearDown(); }
@@ -317,8 +318,13 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder that does not exist")
             << "nowhere/New.ply" << false << "No such file or directory";
-        QTest::newRow("a file in place of the folder")
-            << "Racer.ply/New.ply" << false << "Not a directory";
+        // Windows reports a file in place of a folder as a missing path.
+        QTest::newRow("a file in place of the folder") << "Racer.ply/New.ply" << false
+#ifdef _WIN32
+                                                       << "No such file or directory";
+#else
+                                                       << "Not a directory";
+#endif
         QTest::newRow("loaded profile deleted before a save to a new file")
             << "New.ply" << true << "No such file or directory";
     }
@@ -622,7 +628,7 @@ private slots:
 
         // Save proposes B and writes B's own fields: no byte changes.
         Save(PathOf("B.ply"));
-        QCOMPARE(modals->FileDialogs.last().Text, PathOf("B.ply"));
+        QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), PathOf("B.ply"));
         QCOMPARE(ReadFile(PathOf("B.ply")), b);
 
         // Stepping away and back onto the broken suit: the style is stored, the box comes

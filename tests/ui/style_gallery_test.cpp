@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QIcon>
+#include <QImageWriter>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
@@ -168,6 +169,9 @@ private slots:
     void tilesShowEveryStyleAsItShowsNow() {
         WriteFile(SuitPath(27), EmbeddedBytes("DRIVER05"));
         WriteFile(SuitPath(10), EmbeddedBytes("DRIVER05"));
+        // The Windows build's Qt has no JPEG plugin, since the program decodes JPEG itself.
+        if (!QImageWriter::supportedImageFormats().contains("jpeg"))
+            QSKIP("this Qt has no JPEG writer to make the square custom suit");
         QImage square(400, 400, QImage::Format_RGB32);
         square.fill(QColor(200, 40, 40));
         QVERIFY(square.save(SuitPath(29), "JPEG", 100));

@@ -1,0 +1,82 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# End-to-end edit round trip of the Windows program: quellory.exe under Wine in a real X
+# server (Xvfb), driven by the keyboard alone. It opens a profile (Ctrl+O, the Windows path
+# typed, Enter), steps the driver style, types a new plate, saves with Ctrl+S and Enter, and
+# checks that the file changed in byte 12 and bytes 308 to 315 only, to the values chosen.
+# Usage: round_trip.sh <wine-run> <quellory.exe>
+set -eu
+# shellcheck source=tests/e2e/x11-session.sh
+. "$(dirname "$0")/../e2e/x11-session.sh"
+
+[ $# -ge 2 ] || fail "usage: round_trip.sh <wine-run> <quellory.exe>"
+wine_run=$1
+program=$2
+require_tools Xvfb xdotool cmp od
+
+make_workdir wine-round-trip
+# A Wine session begun without an X display (a console program, a silent installer) keeps
+# its desktop there, and windows of later programs would not reach this X server: end it,
+# and begin the session here - before any deadline runs, since a new prefix takes a while.
+"$wine_run" --shutdown
+start_xvfb 1280x1024x24
+"$wine_run" cmd /c exit
+
+# The fixture: a profile of 700 bytes of noise, with style 5 and the plate "OLD 1", in a
+# folder whose name has a space, as Windows paths often do.
+mkdir "$workdir/My Profiles"
+profile="$workdir/My Profiles/Racer One.ply"
+head -c 700 /dev/urandom >"$profile"
+printf '\005' | dd of="$profile" bs=1 seek=12 conv=notrunc 2>/dev/null
+printf 'OLD 1\000\000\000' | dd of="$profile" bs=1 seek=308 conv=notrunc 2>/dev/null
+cp "$profile" "$workdir/before.ply"
+# The same file as the Windows program sees it, through Wine's drive Z:.
+windows_path="Z:$(printf '%s' "$profile" | tr / '\\')"
+
+# The X11 platform that start_program asks for does not exist on Windows.
+start_program . env -u QT_QPA_PLATFORM "$wine_run" "$program"
+window=$(wait_for_window Quellory)
+
+# On Windows Qt adds the program's name to the title of every other window.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+o
+dialog=$(wait_for_window "Open Player Profile - Quellory")
+xdotool windowfocus --sync "$dialog"
+xdotool type --clearmodifiers --delay 10 "$windows_path"
+xdotool key --clearmodifiers Return
+wait_until_gone "Open Player Profile - Quellory"
+echo "opened $windows_path"
+
+# After the dialog the focus is back on the player name; Tab goes on to the style editor and
+# then to the plate field. Style 5, three steps up, a page up: 18.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Tab Up Up Up Prior Tab ctrl+a
+xdotool type --clearmodifiers --delay 10 "E2E 42"
+
+# Save: Ctrl+S; the dialog proposes the loaded profile, Enter saves over it.
+xdotool key --clearmodifiers ctrl+s
+dialog=$(wait_for_window "Save Player Profile - Quellory")
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers Return
+wait_until_gone "Save Player Profile - Quellory"
+echo "saved"
+
+# Byte 12 holds 18, bytes 308 to 315 "E2E 42" and two zeros.
+[ "$(od -An -tu1 -j 12 -N1 "$profile" | tr -d ' ')" = 18 ] ||
+    fail "byte 12 is $(od -An -tu1 -j 12 -N1 "$profile"), not 18"
+printf 'E2E 42\000\000' >"$workdir/plate"
+dd if="$profile" of="$workdir/saved-plate" bs=1 skip=308 count=8 2>/dev/null
+cmp -s "$workdir/plate" "$workdir/saved-plate" ||
+    fail "bytes 308 to 315 are $(od -An -c "$workdir/saved-plate")"
+# Everything else is as it was.
+for range in "0 12" "13 295" "316 384"; do
+    set -- $range
+    dd if="$profile" bs=1 skip="$1" count="$2" 2>/dev/null >"$workdir/now"
+    dd if="$workdir/before.ply" bs=1 skip="$1" count="$2" 2>/dev/null >"$workdir/then"
+    cmp -s "$workdir/now" "$workdir/then" || fail "bytes from $1 on changed"
+done
+[ "$(wc -c <"$profile")" -eq 700 ] || fail "the saved profile changed its length"
+echo "only byte 12 and bytes 308 to 315 changed, to style 18 and plate E2E 42"
+
+close_program "$window"
+echo "closed by Alt+F4 with exit code 0"
