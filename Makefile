@@ -6,7 +6,8 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench format check-format clean
+.PHONY: all deps configure build run screenshots test bench package windows-deps windows \
+	windows-test windows-package format check-format clean
 
 all: build
 
@@ -26,7 +27,6 @@ run: build
 
 # The README's pictures, taken from the real program under Xvfb: docs/main-window.png,
 # docs/style-gallery.png and docs/about-box.png.
-.PHONY: screenshots
 screenshots: build
 	scripts/make-screenshots $(BUILD_DIR)/ui/quellory docs
 
@@ -45,7 +45,6 @@ bench: deps
 	@echo; echo "==== Summary ===="; cat build-bench/summary.txt
 
 # The Debian package, $(BUILD_DIR)/quellory_<version>_<architecture>.deb.
-.PHONY: package
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
@@ -54,7 +53,6 @@ package: build
 # them once into a cache outside the source tree (QUELLORY_WINDOWS_DEPS moves it).
 WINDOWS_BUILD_DIR ?= build-windows
 
-.PHONY: windows-deps windows windows-test windows-package
 windows-deps:
 	@scripts/install-deps windows
 	@scripts/build-windows-deps >/dev/null
