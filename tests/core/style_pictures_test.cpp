@@ -40,15 +40,15 @@ std::string ErrorOf(const std::function<void()>& load) {
 // Makes `dir` the working directory until the object goes away.
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const fs::path& dir) : previous_(fs::current_path()) {
+    explicit WorkingDirectory(const fs::path& dir) : m_previous(fs::current_path()) {
         fs::current_path(dir);
     }
-    ~WorkingDirectory() { fs::current_path(previous_); }
+    ~WorkingDirectory() { fs::current_path(m_previous); }
     WorkingDirectory(const WorkingDirectory&) = delete;
     WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
 private:
-    fs::path previous_;
+    fs::path m_previous;
 };
 
 struct RuleCase {

@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 TempDir::TempDir() {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = fs::temp_directory_path() / ("quellory-test-" + std::to_string(random()));
-        if (fs::create_directory(path_))
+        m_path = fs::temp_directory_path() / ("quellory-test-" + std::to_string(random()));
+        if (fs::create_directory(m_path))
             return;
     }
     throw std::runtime_error("cannot create a temporary folder");
@@ -37,17 +37,17 @@ TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "quellory-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-    fs::permissions(path_, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+    m_path = pattern;
+    fs::permissions(m_path, fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
 }
 #endif
 
 TempDir::~TempDir() {
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(path_, error))
+    for (const auto& entry : fs::recursive_directory_iterator(m_path, error))
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(path_, error);
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(m_path, error);
 }
 
 Bytes ReadBytes(const fs::path& path) {
@@ -75,15 +75,15 @@ Bytes PatternBytes(std::size_t size, std::uint8_t seed) {
 #ifdef _WIN32
 
 HeldOpenForWriting::HeldOpenForWriting(const fs::path& path)
-    : handle_(CreateFileW(path.c_str(), GENERIC_WRITE,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
-    if (handle_ == INVALID_HANDLE_VALUE)
+    : m_handle(CreateFileW(path.c_str(), GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (m_handle == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot hold " + path.string() + " open");
 }
 
 HeldOpenForWriting::~HeldOpenForWriting() {
-    CloseHandle(handle_);
+    CloseHandle(m_handle);
 }
 
 #else

@@ -22,13 +22,13 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(const std::filesystem::path& name) const {
-        return path_ / name;
+        return m_path / name;
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 Bytes ReadBytes(const std::filesystem::path& path);
@@ -49,7 +49,7 @@ public:
     HeldOpenForWriting& operator=(const HeldOpenForWriting&) = delete;
 
 private:
-    void* handle_;
+    void* m_handle;
 };
 #else
 // Runs `check` in a forked child, as the user "nobody" when this process is root, and

@@ -50,7 +50,7 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private:
-    TVersionInfo ownVersion_{QCoreApplication::applicationFilePath()};
+    TVersionInfo m_ownVersion{QCoreApplication::applicationFilePath()};
 
 private slots:
     void init() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
@@ -84,8 +84,8 @@ private slots:
     void versionInfoOfTheProgram() {
         QFETCH(QString, name);
         QFETCH(QString, value);
-        QVERIFY(ownVersion_.HasVersionInfo());
-        QCOMPARE(ownVersion_.StringValue(name), value);
+        QVERIFY(m_ownVersion.HasVersionInfo());
+        QCOMPARE(m_ownVersion.StringValue(name), value);
     }
 
     void filesWithoutVersionInfo() {
@@ -123,7 +123,7 @@ private slots:
         TSysInfo::Facts facts = kLinuxFacts;
         facts.TotalMemoryKB = memoryKB;
         const TSysInfo sysInfo([&] { return facts; });
-        TFrmAbout box(ownVersion_, sysInfo);
+        TFrmAbout box(m_ownVersion, sysInfo);
         box.show();
 
         QCOMPARE(box.windowTitle(), QStringLiteral("About Quellory"));
@@ -155,7 +155,7 @@ private slots:
 
     void thisComputerFillsTheSystemLabels() {
         const TSysInfo sysInfo;
-        TFrmAbout box(ownVersion_, sysInfo);
+        TFrmAbout box(m_ownVersion, sysInfo);
         box.show();
         QVERIFY(
             LabelText(&box, "LblPlatform").contains(QRegularExpression(R"(^\S.* \d+\.\d+\.\d+$)")));
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, title);
         QGuiApplication::setApplicationDisplayName(title);
         const TSysInfo sysInfo([] { return kLinuxFacts; });
-        TFrmAbout box(ownVersion_, sysInfo);
+        TFrmAbout box(m_ownVersion, sysInfo);
         box.show();
         QCOMPARE(box.windowTitle(), QStringLiteral("About ") + title);
         QCOMPARE(LabelText(&box, "LblAppName"), title);
@@ -251,7 +251,7 @@ private slots:
 
     void isAFixedDialogWithTheFormLayout() {
         const TSysInfo sysInfo([] { return kLinuxFacts; });
-        TFrmAbout box(ownVersion_, sysInfo);
+        TFrmAbout box(m_ownVersion, sysInfo);
         box.show();
         QCOMPARE(box.size(), QSize(469, 378));
         QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -337,7 +337,7 @@ private slots:
         QTRY_COMPARE(owner.frameGeometry().topLeft(), ownerPlace);
         const TSysInfo sysInfo([] { return kLinuxFacts; });
         QPoint centre;
-        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+        QVERIFY(ExecuteAndAnswer(m_ownVersion, sysInfo, &owner, [&](TFrmAbout* box) {
             centre = box->frameGeometry().center();
             box->accept();
         }));
@@ -357,7 +357,7 @@ private slots:
         owner.show();
         const TSysInfo sysInfo([] { return kLinuxFacts; });
         QPointer<TFrmAbout> seen;
-        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+        QVERIFY(ExecuteAndAnswer(m_ownVersion, sysInfo, &owner, [&](TFrmAbout* box) {
             seen = box;
             if (way == 0) {
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -380,7 +380,7 @@ private slots:
         const TSysInfo sysInfo([&] { return facts; });
         QPointer<TFrmAbout> first;
         QString firstMemory;
-        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+        QVERIFY(ExecuteAndAnswer(m_ownVersion, sysInfo, &owner, [&](TFrmAbout* box) {
             first = box;
             QCOMPARE(box->parentWidget(), &owner);
             firstMemory = LabelText(box, "LblAvailMem");
@@ -392,7 +392,7 @@ private slots:
         facts.ProcessorType = QStringLiteral("aarch64");
         QString secondMemory;
         QString secondProcessor;
-        QVERIFY(ExecuteAndAnswer(ownVersion_, sysInfo, &owner, [&](TFrmAbout* box) {
+        QVERIFY(ExecuteAndAnswer(m_ownVersion, sysInfo, &owner, [&](TFrmAbout* box) {
             secondMemory = LabelText(box, "LblAvailMem");
             secondProcessor = LabelText(box, "LblProcType");
             box->accept();

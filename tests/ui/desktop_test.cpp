@@ -73,8 +73,8 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private:
-    const TVersionInfo verInfo_{QCoreApplication::applicationFilePath()};
-    const TSysInfo sysInfo_{[] {
+    const TVersionInfo m_verInfo{QCoreApplication::applicationFilePath()};
+    const TSysInfo m_sysInfo{[] {
         return kFacts;
     }};
 
@@ -82,7 +82,7 @@ private:
         if (which == QLatin1String("main window")) {
             return std::make_unique<TFrmMain>();
         }
-        return std::make_unique<TFrmAbout>(verInfo_, sysInfo_);
+        return std::make_unique<TFrmAbout>(m_verInfo, m_sysInfo);
     }
 
 private slots:
@@ -174,7 +174,7 @@ private slots:
 
     // The About box opens on OK, so that Enter closes it, and Tab reaches both links.
     void aboutBoxOpensOnOkAndTabReachesTheLinks() {
-        TFrmAbout box(verInfo_, sysInfo_);
+        TFrmAbout box(m_verInfo, m_sysInfo);
         ShowAndActivate(box);
         FIND(ok, QWidget, &box, "BtnOK");
         QTRY_VERIFY(Holds(ok));
@@ -193,7 +193,7 @@ private slots:
     void focusedLinkOpensFromTheKeyboard() {
         UrlCatcher catcher;
         {
-            TFrmAbout box(verInfo_, sysInfo_);
+            TFrmAbout box(m_verInfo, m_sysInfo);
             ShowAndActivate(box);
             FIND(web, TURLLabel, &box, "URLLblWeb");
             FIND(mail, TURLLabel, &box, "URLLblMailto");

@@ -90,7 +90,7 @@ private:
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-    ModalWatcher watcher_{[this](QWidget* modal) {
+    ModalWatcher m_watcher{[this](QWidget* modal) {
         Answer(modal);
     }};
 };

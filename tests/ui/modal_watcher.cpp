@@ -7,22 +7,22 @@
 #include <QTest>
 
 ModalWatcher::ModalWatcher(Answer answer, std::chrono::milliseconds deadline)
-    : answer_(std::move(answer)), deadline_(deadline) {
-    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-    poll_.start(10);
+    : m_answer(std::move(answer)), m_deadline(deadline) {
+    QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+    m_poll.start(10);
 }
 
 void ModalWatcher::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr) {
-        current_ = nullptr;
+        m_current = nullptr;
         return;
     }
-    if (modal != current_) {
-        current_ = modal;
-        upFor_.start();
+    if (modal != m_current) {
+        m_current = modal;
+        m_upFor.start();
     }
-    if (std::chrono::milliseconds(upFor_.elapsed()) > deadline_) {
+    if (std::chrono::milliseconds(m_upFor.elapsed()) > m_deadline) {
         QTest::qFail(qPrintable(QStringLiteral("a %1 \"%2\" was left open")
                                     .arg(QLatin1String(modal->metaObject()->className()),
                                          modal->windowTitle())),
@@ -30,10 +30,10 @@ void ModalWatcher::Poll() {
         RejectDialog(modal);
         return;
     }
-    answer_(modal);
+    m_answer(modal);
     // A dialog that is shown again later gets its own deadline.
-    if (current_ != nullptr && !current_->isVisible()) {
-        current_ = nullptr;
+    if (m_current != nullptr && !m_current->isVisible()) {
+        m_current = nullptr;
     }
 }
 

@@ -23,11 +23,11 @@ public:
 private:
     void Poll();
 
-    Answer answer_;
-    std::chrono::milliseconds deadline_;
-    QTimer poll_;
-    QPointer<QWidget> current_;
-    QElapsedTimer upFor_;
+    Answer m_answer;
+    std::chrono::milliseconds m_deadline;
+    QTimer m_poll;
+    QPointer<QWidget> m_current;
+    QElapsedTimer m_upFor;
 };
 
 // An answer for the modal windows of type Window only; others are left to the deadline.

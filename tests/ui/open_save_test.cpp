@@ -29,8 +29,6 @@ class OpenSaveTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    QString SuitsDir() const { return dir->filePath(QStringLiteral("suits")); }
-
     // Ctrl+O, and the file name typed into the dialog; an empty name cancels the dialog.
     void Open(const QString& path) { Press(Qt::Key_O, {path}); }
 
@@ -41,9 +39,7 @@ private slots:
 
     void init() {
         SetUp();
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window->AppData.SuitsDir =
-            std::filesystem::path(QDir::toNativeSeparators(SuitsDir()).toStdU16String()) / "";
+        UseOwnSuitsFolder();
     }
 
     void cleanup() { TearDown(); }

@@ -111,9 +111,7 @@ private slots:
 
     void init() {
         SetUp();
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
-        window->AppData.SuitsDir =
-            std::filesystem::path(dir->filePath(QStringLiteral("suits")).toStdU16String()) / "";
+        UseOwnSuitsFolder();
     }
 
     void cleanup() { TearDown(); }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 class WindowFixture {
@@ -33,13 +34,13 @@ protected:
         QVERIFY(dir->isValid());
         window = std::make_unique<TFrmMain>();
         modals = std::make_unique<ModalAnswers>();
-        FindPart(style_, "SpinDriverStyle");
-        FindPart(plate_, "EditNumberPlate");
-        FindPart(name_, "EditPlayerName");
-        FindPart(panel0_, "SBarPanel0");
-        FindPart(panel1_, "SBarPanel1");
-        FindPart(preview_, "ImgDriver");
-        FindPart(save_, "ActFileSave");
+        FindPart(m_style, "SpinDriverStyle");
+        FindPart(m_plate, "EditNumberPlate");
+        FindPart(m_name, "EditPlayerName");
+        FindPart(m_panel0, "SBarPanel0");
+        FindPart(m_panel1, "SBarPanel1");
+        FindPart(m_preview, "ImgDriver");
+        FindPart(m_save, "ActFileSave");
         window->show();
         Activate();
     }
@@ -52,16 +53,25 @@ protected:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
-    TSpinEdit* Style() const { return style_; }
-    TButtonEdit* Plate() const { return plate_; }
-    QString PlayerName() const { return name_->text(); }
-    QString Panel0() const { return panel0_->text(); }
-    QString Panel1() const { return panel1_->text(); }
-    bool SaveEnabled() const { return save_->isEnabled(); }
-    QImage Preview() const { return preview_->pixmap().toImage(); }
+    TSpinEdit* Style() const { return m_style; }
+    TButtonEdit* Plate() const { return m_plate; }
+    QString PlayerName() const { return m_name->text(); }
+    QString Panel0() const { return m_panel0->text(); }
+    QString Panel1() const { return m_panel1->text(); }
+    bool SaveEnabled() const { return m_save->isEnabled(); }
+    QImage Preview() const { return m_preview->pixmap().toImage(); }
 
     QString PathOf(const QString& name) const {
         return QDir::toNativeSeparators(dir->filePath(name));
+    }
+
+    // The window's custom suit folder: one of the test's own, empty until a test fills it, in
+    // the system's separators as the program makes it.
+    QString SuitsDir() const { return dir->filePath(QStringLiteral("suits")); }
+    void UseOwnSuitsFolder() {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("suits")));
+        window->AppData.SuitsDir =
+            std::filesystem::path(QDir::toNativeSeparators(SuitsDir()).toStdU16String()) / "";
     }
 
     // The offscreen platform hands no activation back after a modal window: take it again, so
@@ -97,11 +107,11 @@ private:
         QVERIFY2(part != nullptr, MissingChild<T>(name).constData());
     }
 
-    TSpinEdit* style_ = nullptr;
-    TButtonEdit* plate_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QLabel* panel0_ = nullptr;
-    QLabel* panel1_ = nullptr;
-    QLabel* preview_ = nullptr;
-    QAction* save_ = nullptr;
+    TSpinEdit* m_style = nullptr;
+    TButtonEdit* m_plate = nullptr;
+    QLineEdit* m_name = nullptr;
+    QLabel* m_panel0 = nullptr;
+    QLabel* m_panel1 = nullptr;
+    QLabel* m_preview = nullptr;
+    QAction* m_save = nullptr;
 };
