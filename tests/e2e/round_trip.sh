@@ -36,12 +36,7 @@ xdotool mousemove --window "$window" 490 174 click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --clearmodifiers --delay 10 "E2E 42"
 
-# Save: Ctrl+S; the dialog proposes the loaded profile, Enter saves over it.
-xdotool key --clearmodifiers ctrl+s
-dialog=$(wait_for_window "Save Player Profile")
-xdotool windowfocus --sync "$dialog"
-xdotool key --clearmodifiers Return
-wait_until_gone "Save Player Profile"
+save_profile
 echo "saved"
 
 # Byte 12 holds 18, bytes 308 to 315 "E2E 42" and two zeros; cmp counts offsets from 1 and

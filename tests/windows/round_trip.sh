@@ -37,14 +37,8 @@ windows_path="Z:$(printf '%s' "$profile" | tr / '\\')"
 start_program . env -u QT_QPA_PLATFORM "$wine_run" "$program"
 window=$(wait_for_window Quellory)
 
-# On Windows Qt adds the program's name to the title of every other window.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers ctrl+o
-dialog=$(wait_for_window "Open Player Profile - Quellory")
-xdotool windowfocus --sync "$dialog"
-xdotool type --clearmodifiers --delay 10 "$windows_path"
-xdotool key --clearmodifiers Return
-wait_until_gone "Open Player Profile - Quellory"
+dialog_title_suffix=" - Quellory"
+open_profile "$window" "$windows_path"
 echo "opened $windows_path"
 
 # After the dialog the focus is back on the player name; Tab goes on to the style editor and
@@ -53,12 +47,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Tab Up Up Up Prior Tab ctrl+a
 xdotool type --clearmodifiers --delay 10 "E2E 42"
 
-# Save: Ctrl+S; the dialog proposes the loaded profile, Enter saves over it.
-xdotool key --clearmodifiers ctrl+s
-dialog=$(wait_for_window "Save Player Profile - Quellory")
-xdotool windowfocus --sync "$dialog"
-xdotool key --clearmodifiers Return
-wait_until_gone "Save Player Profile - Quellory"
+save_profile
 echo "saved"
 
 # Byte 12 holds 18, bytes 308 to 315 "E2E 42" and two zeros.
