@@ -7,6 +7,7 @@
 #include "core/style_pictures.h"
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
+#include "ui/PictureImage.h"
 #include "ui/Styles.h"
 #include "ui/TApplication.h"
 #include "ui/TEditActions.h"
@@ -242,16 +243,9 @@ void TFrmMain::ShowPictureOf(int style) {
 
 void TFrmMain::ShowPicture(const quellory::PictureSource& source) {
     const QSize shown = ui->ImgDriver->contentsRect().size() * ui->ImgDriver->devicePixelRatio();
-    quellory::PicturePixels pixels =
-        quellory::LoadPicturePixels(AppData.SuitsDir, source, {shown.width(), shown.height()});
-    // The decoder's words are already in the layout of Format_RGB32: the image takes over the
-    // buffer as it is, and the pixmap shares it instead of converting or copying it.
-    std::uint8_t* data = pixels.Data.release();
-    QImage image(
-        data, pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Stride),
-        QImage::Format_RGB32, [](void* buffer) { delete[] static_cast<std::uint8_t*>(buffer); },
-        data);
-    ui->ImgDriver->setPixmap(QPixmap::fromImage(std::move(image)));
+    // The pixmap shares the image's buffer instead of converting or copying it.
+    ui->ImgDriver->setPixmap(QPixmap::fromImage(ImageOf(
+        quellory::LoadPicturePixels(AppData.SuitsDir, source, {shown.width(), shown.height()}))));
 }
 
 void TFrmMain::SetUpStatusBar() {

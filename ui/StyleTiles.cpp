@@ -3,6 +3,7 @@
 #include "ui/StyleTiles.h"
 
 #include "core/style_pictures.h"
+#include "ui/PictureImage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,15 +23,8 @@ StyleTile LoadTile(const std::filesystem::path& suitsDir, int style, QSize size)
     StyleTile tile;
     tile.Style = style;
     try {
-        quellory::PicturePixels pixels = quellory::LoadPicturePixels(
-            suitsDir, quellory::PictureFor(suitsDir, style), {size.width(), size.height()});
-        // The decoder's words are already in the layout of Format_RGB32: the image takes over
-        // the buffer as it is.
-        std::uint8_t* data = pixels.Data.release();
-        QImage picture(
-            data, pixels.Width, pixels.Height, static_cast<qsizetype>(pixels.Stride),
-            QImage::Format_RGB32, [](void* buffer) { delete[] static_cast<std::uint8_t*>(buffer); },
-            data);
+        QImage picture = ImageOf(quellory::LoadPicturePixels(
+            suitsDir, quellory::PictureFor(suitsDir, style), {size.width(), size.height()}));
         tile.Picture = picture.size() == size
                            ? std::move(picture)
                            : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
