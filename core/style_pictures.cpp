@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFirstCustomSuit = 25;
 constexpr int kLastCustomSuit = 32;
-constexpr int kLastStyle = 33;
 constexpr const char* kPictureType = "JPEG";
 
 fs::path CustomSuitFile(const fs::path& suitsDir, const std::string& name) {

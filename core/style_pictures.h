@@ -46,6 +46,9 @@ struct ShownSize {
     int Width = 0, Height = 0;
 };
 
+// The driver styles the program knows and has a picture of: 0 to kLastStyle.
+inline constexpr int kLastStyle = 33;
+
 // The custom-suit folder of the program at `executable`: data/custom_suits/ beside it, with a
 // trailing separator. A relative `executable` is taken from the current working directory
 // once, here; the result does not depend on it later.

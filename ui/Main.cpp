@@ -195,8 +195,8 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     AppData.SuitsDir =
         quellory::SuitsDirFor(QCoreApplication::applicationFilePath().toStdU16String());
     ShowLogo();
-    // The form describes a maximum of 25; the program knows 34 styles.
-    ui->SpinDriverStyle->setMaximum(33);
+    // The form describes a maximum of 25; the program knows more styles.
+    ui->SpinDriverStyle->setMaximum(quellory::kLastStyle);
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());

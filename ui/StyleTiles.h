@@ -3,14 +3,16 @@
 // custom suit where there is one), decoded small by the core for a tile, or why it cannot be.
 #pragma once
 
+#include "core/style_pictures.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <filesystem>
 #include <vector>
 
-// The gallery shows the driver styles 0 to kStyleCount - 1, in order.
-inline constexpr int kStyleCount = 34;
+// The gallery shows every driver style the program knows, in order.
+inline constexpr int kStyleCount = quellory::kLastStyle + 1;
 
 struct StyleTile {
     int Style = 0;
