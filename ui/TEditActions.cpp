@@ -43,36 +43,24 @@ TEditActions::TEditActions(const Actions& actions, QWidget* window)
         }
     });
 
-    connect(m_actions.Undo, &QAction::triggered, this, [this] {
-        if (m_target != nullptr) {
-            m_target->undo();
+    // Each command acts on the field that has the focus; without one it does nothing.
+    const auto onTarget = [this](QAction* action, auto command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (m_target != nullptr) {
+                command(*m_target);
+            }
+        });
+    };
+    onTarget(m_actions.Undo, [](QLineEdit& field) { field.undo(); });
+    onTarget(m_actions.Cut, [](QLineEdit& field) { field.cut(); });
+    onTarget(m_actions.Copy, [](QLineEdit& field) { field.copy(); });
+    onTarget(m_actions.Paste, [](QLineEdit& field) { field.paste(); });
+    onTarget(m_actions.Delete, [](QLineEdit& field) {
+        if (field.hasSelectedText()) {
+            field.del();
         }
     });
-    connect(m_actions.Cut, &QAction::triggered, this, [this] {
-        if (m_target != nullptr) {
-            m_target->cut();
-        }
-    });
-    connect(m_actions.Copy, &QAction::triggered, this, [this] {
-        if (m_target != nullptr) {
-            m_target->copy();
-        }
-    });
-    connect(m_actions.Paste, &QAction::triggered, this, [this] {
-        if (m_target != nullptr) {
-            m_target->paste();
-        }
-    });
-    connect(m_actions.Delete, &QAction::triggered, this, [this] {
-        if (m_target != nullptr && m_target->hasSelectedText()) {
-            m_target->del();
-        }
-    });
-    connect(m_actions.SelectAll, &QAction::triggered, this, [this] {
-        if (m_target != nullptr) {
-            m_target->selectAll();
-        }
-    });
+    onTarget(m_actions.SelectAll, [](QLineEdit& field) { field.selectAll(); });
 }
 
 void TEditActions::FollowFocus(QWidget* now) {
