@@ -116,13 +116,14 @@ void CmykToRgb(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, J_COLOR
         }
     }
     for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, out += step) {
-        const auto ink = [&](int i) {
+        // How much of the paper each ink leaves showing: 255 where there is none of it.
+        const auto paper = [&](int i) {
             return inverted ? cmyk[i] : 255 - cmyk[i];
         };
-        const int key = ink(3);
-        out[red] = static_cast<std::uint8_t>((ink(0) * key + 127) / 255);
-        out[green] = static_cast<std::uint8_t>((ink(1) * key + 127) / 255);
-        out[blue] = static_cast<std::uint8_t>((ink(2) * key + 127) / 255);
+        const int black = paper(3);
+        out[red] = static_cast<std::uint8_t>((paper(0) * black + 127) / 255);
+        out[green] = static_cast<std::uint8_t>((paper(1) * black + 127) / 255);
+        out[blue] = static_cast<std::uint8_t>((paper(2) * black + 127) / 255);
         if (step == 4)
             out[space == JCS_EXT_BGRX ? 3 : 0] = 0xFF;
     }
