@@ -7,7 +7,7 @@ JOBS ?= 2
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run screenshots test bench package windows-deps windows \
-	windows-test windows-package format check-format clean
+	windows-test windows-package translations check-translations format check-format clean
 
 all: build
 
@@ -73,6 +73,16 @@ windows-test: windows
 # $(WINDOWS_BUILD_DIR)/Quellory-<version>-setup-x64.exe.
 windows-package: windows
 	cmake --build $(WINDOWS_BUILD_DIR) --target package
+
+# The translations in translations/ brought up to date with the program's texts by lupdate:
+# new texts are added for translating, texts gone from the program are dropped.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
+
+# Fails when a translation is not current with the program's texts, holds an unfinished
+# entry, or makes lrelease warn.
+check-translations: configure
+	scripts/check-translations $(BUILD_DIR)
 
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

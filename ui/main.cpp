@@ -4,12 +4,15 @@
 
 #include "ui/MakerInfo.h"
 #include "ui/TApplication.h"
+#include "ui/Translations.h"
 
 #include <exception>
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
+        // Before the first text is made: the program speaks the user's language from its title on.
+        InstallTranslations(application, QLocale::system());
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory"));
         // Desktops match the window to the desktop entry, and so to its name and icon, by this.
         QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
