@@ -86,11 +86,11 @@ void TFrmAbout::CentreOnParent() {
 
 void TFrmAbout::FormShow() {
     const QString title = QGuiApplication::applicationDisplayName();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     m_ui->LblAppName->setText(title);
     m_ui->LblFileVersion->setText(VersionLineText(m_verInfo.FileVersion()));
-    m_ui->LblDescription->setText(QStringLiteral("Dravenmoor."));
-    m_ui->LblLicense->setText(QStringLiteral("Free software under the MIT License"));
+    m_ui->LblDescription->setText(tr("Dravenmoor."));
+    m_ui->LblLicense->setText(tr("Free software under the MIT License"));
     m_ui->LblCopyright->setText(m_verInfo.LegalCopyright());
 
     const QString webHost = QString::fromUtf8(kMakerWebHost);
@@ -112,6 +112,6 @@ QString VersionLineText(const QString& fileVersion) {
     const auto part = [&](qsizetype i) {
         return i < parts.size() ? parts[i] : QString();
     };
-    return QStringLiteral("Version: ") + part(0) + QLatin1Char('.') + part(1) + QLatin1Char('.') +
-           part(2) + QStringLiteral("     Build: ") + part(3);
+    return QCoreApplication::translate("TFrmAbout", "Version: %1.%2.%3     Build: %4")
+        .arg(part(0), part(1), part(2), part(3));
 }

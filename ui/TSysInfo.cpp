@@ -4,6 +4,7 @@
 
 #include "core/system_info.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -26,7 +27,7 @@ TSysInfo::TSysInfo() : m_source(ReadThisComputer) {}
 TSysInfo::TSysInfo(Source source) : m_source(std::move(source)) {}
 
 QString MemoryText(quint64 totalMemoryKB) {
-    return QString::number(totalMemoryKB / 1024) + QStringLiteral(" Mb");
+    return QCoreApplication::translate("TFrmAbout", "%1 Mb").arg(totalMemoryKB / 1024);
 }
 
 QString PlatformText(const TSysInfo::Facts& facts) {

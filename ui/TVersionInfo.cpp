@@ -3,6 +3,7 @@
 // About box's rules.
 #include "ui/TVersionInfo.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 TVersionInfo::TVersionInfo(const QString& filePath) {
@@ -26,9 +27,13 @@ const std::optional<quellory::VersionInfo>& TVersionInfo::Info() const {
     return m_info;
 }
 
+QString TVersionInfo::NotAvailableText() {
+    return QCoreApplication::translate("TVersionInfo", "Value Not Available");
+}
+
 QString TVersionInfo::StringValue(const QString& name) const {
     const std::optional<quellory::VersionInfo>& info = Info();
     if (!info)
-        return kNotAvailable;
+        return NotAvailableText();
     return QString::fromStdString(info->StringValue(name.toStdString()));
 }

@@ -10,8 +10,9 @@
 
 class TVersionInfo {
 public:
-    // The text of every string while the file has no version information at all.
-    static inline const QString kNotAvailable = QStringLiteral("Value Not Available");
+    // The text of every string while the file has no version information at all, in the
+    // user's language.
+    static QString NotAvailableText();
 
     // A reader pointed at no file: every string reads as not available.
     TVersionInfo() = default;
@@ -23,7 +24,7 @@ public:
 
     bool HasVersionInfo() const { return Info().has_value(); }
 
-    // The string `name` under the file's first translation: kNotAvailable when the file has no
+    // The string `name` under the file's first translation: NotAvailableText() when the file has no
     // version information, empty when only this string is missing.
     QString StringValue(const QString& name) const;
 
