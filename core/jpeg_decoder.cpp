@@ -210,8 +210,16 @@ void Throw(const Job& job, Outcome outcome) {
     }
 }
 
-// The rest of the file, read in one piece of the size its open handle gives: a file larger
-// than kMaxJpegFileSize is refused before a byte of it is read.
+// Whether `jpeg` has more scans than any picture needs. Every scan is a pass over the whole
+// picture: such a file is refused before the first.
+bool HasTooManyScans(std::span<const std::uint8_t> jpeg) {
+    return detail::CountScansUpTo(jpeg, kMaxScans) > kMaxScans;
+}
+
+// The rest of the file, read into one allocation of the size its open handle gives: a file
+// larger than kMaxJpegFileSize is refused before a byte of it is read. The bytes come in pieces
+// that double in size, and the reading stops early, with what has come in, once that holds
+// too many scans: a large file of many small scans then costs no more than a small one.
 std::span<const std::uint8_t> ReadRest(std::FILE* file, std::unique_ptr<std::uint8_t[]>& bytes) {
     std::error_code error;
     const std::optional<std::uint64_t> size = detail::BytesLeft(file, error);
@@ -222,10 +230,17 @@ std::span<const std::uint8_t> ReadRest(std::FILE* file, std::unique_ptr<std::uin
                            std::to_string(kMaxJpegFileSize / (1024 * 1024)) + " MB");
     const auto wanted = static_cast<std::size_t>(*size);
     bytes = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
-    const std::size_t count = std::fread(bytes.get(), 1, wanted, file);
-    if (std::ferror(file) != 0)
-        throw PictureError("The picture file cannot be read", LastSystemError().message());
-    // A file that became shorter meanwhile gives what it still holds.
+    std::size_t count = 0;
+    for (std::size_t piece = 64 * 1024; count < wanted; piece *= 2) {
+        const std::size_t asked = std::min(piece, wanted - count);
+        const std::size_t read = std::fread(bytes.get() + count, 1, asked, file);
+        count += read;
+        if (std::ferror(file) != 0)
+            throw PictureError("The picture file cannot be read", LastSystemError().message());
+        // A file that became shorter meanwhile gives what it still holds.
+        if (read < asked || HasTooManyScans({bytes.get(), count}))
+            break;
+    }
     return {bytes.get(), count};
 }
 
@@ -234,8 +249,7 @@ void Decode(JpegInput input, Job& job) {
     try {
         std::unique_ptr<std::uint8_t[]> fileBytes;
         job.Data = input.File != nullptr ? ReadRest(input.File, fileBytes) : input.Bytes;
-        // Every scan is a pass over the whole picture: too many are refused before the first.
-        if (detail::CountScansUpTo(job.Data, kMaxScans) > kMaxScans)
+        if (HasTooManyScans(job.Data))
             Throw(job, Outcome::TooManyScans);
         Throw(job, Run(job));
     } catch (const std::bad_alloc&) {
