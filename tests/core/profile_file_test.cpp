@@ -419,6 +419,41 @@ TEST(WriteProfileTest, ASparseProfileIsCopiedWithItsHoles) {
 #endif
 }
 
+// Where the kernel will not copy from one file system to another, the copy goes through a
+// buffer, and is just as whole: data, a hole between data, and a hole at the end.
+TEST(WriteProfileTest, ACopyFromAnotherFileSystemIsWhole) {
+#ifndef __linux__
+    GTEST_SKIP() << "needs a memory file system beside the temporary folder";
+#else
+    const fs::path memory = "/dev/shm";
+    std::error_code error;
+    if (!fs::is_directory(memory, error) ||
+        fs::equivalent(memory, fs::temp_directory_path(), error))
+        GTEST_SKIP() << "no memory file system beside the temporary folder";
+    const fs::path loaded = memory / ("quellory-test-" + std::to_string(::getpid()) + ".ply");
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    const Bytes data = PatternBytes(kMegabyte, 7);
+    Bytes bytes = MakeProfile(2, "SHM", kMegabyte);
+    WriteBytes(loaded, bytes);
+    bytes.resize(2 * kMegabyte, 0);
+    fs::resize_file(loaded, bytes.size());
+    {
+        std::ofstream out(loaded, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+    }
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    bytes.resize(4 * kMegabyte, 0);
+    fs::resize_file(loaded, bytes.size());
+    TempDir dir;
+
+    const bool saved = WriteProfile(dir / "copy.ply", loaded, {6, "COPY"});
+    fs::remove(loaded, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(dir / "copy.ply"), Patched(bytes, 6, "COPY"));
+#endif
+}
+
 TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWriteButNoSpecialBits) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no permission bits or umask; its read-only attribute is tested "
