@@ -3,9 +3,11 @@
 // progressive: from the new SpinDriverStyle value to the picture painted in ImgDriver, through
 // the real main window on the offscreen platform. Three yardsticks decode the same file: a bare
 // full-size libjpeg-turbo decode, the same at an eighth of the size (the least libjpeg can do
-// for the preview), and Qt's QImageReader asked for the preview's size, which is what a Qt
-// program would do. Then the files a suit may not be: how long the slowest of them
-// takes to be refused, a progressive picture of thousands of tiny scans among them.
+// for the preview, the goal's yardstick for baseline suits), and Qt's QImageReader asked for
+// the preview's size, which is what a Qt program would do (the goal's yardstick for progressive
+// ones). Then the files a suit may not be: how long each takes to be refused, and for the two
+// largest, a file of 60 MB of tiny scans and one of 200 MB, the peak memory of the refusal
+// beyond what the program held before it.
 //
 // The pictures are made here with libjpeg's encoder: smooth gradients with fine texture, so
 // that their data is as dense as a photograph's. Each step alternates between two suits of one
@@ -29,6 +31,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,11 +124,19 @@ void WriteFile(const QString& path, const Bytes& bytes) {
 
 struct Subject {
     const char* Kind;
-    double Goal; // the step may take at most this many times Qt's scaled reader
+    const char* Ratio;     // the counter of the step's ratio to the goal's yardstick
+    const char* Yardstick; // that yardstick in words
+    double Goal;           // the ratio may be at most this
     int Styles[2];
 };
 
-const Subject kSubjects[] = {{"baseline", 0.6, {25, 26}}, {"progressive", 0.9, {27, 28}}};
+// No decoder decodes a baseline picture for the preview in less than libjpeg-turbo's own
+// eighth-size decode, which Qt's reader also does: the step is held to that floor. A
+// progressive picture is held to Qt's reader.
+const Subject kSubjects[] = {
+    {"baseline", "step/eighth", "bare 1/8", 1.15, {25, 26}},
+    {"progressive", "step/qt", "Qt", 0.9, {27, 28}},
+};
 
 struct Window {
     TFrmMain* Form;
@@ -139,7 +151,7 @@ enum Side { kStep, kBare, kBareEighth, kQt, kSides };
 
 void Compare(benchmark::State& state, Window* window, const Subject* subject) {
     std::vector<std::uint8_t> rgb;
-    std::vector<double> times[kSides], toQt, toBare;
+    std::vector<double> times[kSides], toQt, toBare, toEighth;
     window->Style->setValue(subject->Styles[1]);
     window->Picture->repaint();
     for (auto _ : state) {
@@ -179,6 +191,7 @@ void Compare(benchmark::State& state, Window* window, const Subject* subject) {
             times[side].push_back(iteration[side]);
         toQt.push_back(iteration[kStep] / iteration[kQt]);
         toBare.push_back(iteration[kStep] / iteration[kBare]);
+        toEighth.push_back(iteration[kStep] / iteration[kBareEighth]);
         state.SetIterationTime(
             (iteration[kStep] + iteration[kBare] + iteration[kBareEighth] + iteration[kQt]) / 1e6);
     }
@@ -188,41 +201,65 @@ void Compare(benchmark::State& state, Window* window, const Subject* subject) {
     state.counters["qt_ms"] = Median(times[kQt]) / 1000;
     state.counters["step/qt"] = Median(toQt);
     state.counters["step/bare"] = Median(toBare);
+    state.counters["step/eighth"] = Median(toEighth);
 }
 
-// The files a custom suit may not be, and the slowest time the window's loading takes to
-// refuse each of them.
+// The files a custom suit may not be, and what the window's loading spends to refuse each.
 struct Refused {
     const char* Name;
     Bytes Data;
+    std::uintmax_t HoleTo = 0; // when not 0, the file is made this long by a hole after the data
 };
 
-double SlowestRefusal(const QString& suitsDir, const std::vector<Refused>& files,
-                      const char** slowest) {
-    double worst = 0;
-    for (const Refused& file : files) {
-        WriteFile(suitsDir + QStringLiteral("/32.jpg"), file.Data);
-        std::vector<double> times;
-        for (int round = 0; round < 5; ++round) {
-            const Clock::time_point start = Clock::now();
-            try {
-                quellory::LoadPicturePixels(std::filesystem::path(suitsDir.toStdU16String()) / "",
-                                            {quellory::PictureKind::CustomSuit, "32"},
-                                            {kPreview.width(), kPreview.height()});
-                std::fprintf(stderr, "suit_step_bench: %s was shown\n", file.Name);
-                std::exit(1);
-            } catch (const quellory::PictureError&) {
-            }
-            times.push_back(Microseconds(Clock::now() - start));
-        }
-        const double time = Median(times);
-        std::printf("refused %-22s in %8.1f ms\n", file.Name, time / 1000);
-        if (time > worst) {
-            worst = time;
-            *slowest = file.Name;
+struct Refusal {
+    double Milliseconds;
+    double PeakMegabytes; // the peak resident memory of one refusal beyond what was held before
+};
+
+// A size field of /proc/self/status in megabytes, such as "VmRSS:" or the peak "VmHWM:".
+double MemoryField(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == field) {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
         }
     }
-    return worst;
+    return 0;
+}
+
+void Refuse(const QString& suitsDir) {
+    try {
+        quellory::LoadPicturePixels(std::filesystem::path(suitsDir.toStdU16String()) / "",
+                                    {quellory::PictureKind::CustomSuit, "32"},
+                                    {kPreview.width(), kPreview.height()});
+    } catch (const quellory::PictureError&) {
+        return;
+    }
+    std::fprintf(stderr, "suit_step_bench: a file that must be refused was shown\n");
+    std::exit(1);
+}
+
+Refusal MeasureRefusal(const QString& suitsDir, const Refused& file) {
+    const QString path = suitsDir + QStringLiteral("/32.jpg");
+    WriteFile(path, file.Data);
+    if (file.HoleTo > 0 && !QFile::resize(path, static_cast<qint64>(file.HoleTo))) {
+        std::fprintf(stderr, "suit_step_bench: cannot extend %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        const Clock::time_point start = Clock::now();
+        Refuse(suitsDir);
+        times.push_back(Microseconds(Clock::now() - start));
+    }
+    // Writing 5 to clear_refs starts the peak resident memory afresh from what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = MemoryField("VmRSS:");
+    Refuse(suitsDir);
+    return {Median(times) / 1000, MemoryField("VmHWM:") - before};
 }
 
 } // namespace
@@ -270,16 +307,38 @@ int main(int argc, char** argv) {
 
     const Bytes baseline = window.Suits.at(25);
     Bytes truncated(baseline.begin(), baseline.begin() + static_cast<long>(baseline.size() / 2));
+    // A progressive frame of 8 x 8 pixels and six million scan headers of 10 bytes each.
+    Bytes tinyScans = {0xFF, 0xD8, 0xFF, 0xC2, 0x00, 0x0B, 0x08, 0x00,
+                       0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
+    const Bytes scan = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00};
+    for (int i = 0; i < 6'000'000; ++i)
+        tinyScans.insert(tinyScans.end(), scan.begin(), scan.end());
+    tinyScans.insert(tinyScans.end(), {0xFF, 0xD9});
+    const Bytes manyScans = Encode(1, true, true);
     const std::vector<Refused> refused = {
         {"empty", {}},
         {"truncated", truncated},
         {"PNG bytes", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}},
-        {"thousands of scans", Encode(1, true, true)},
+        {"thousands of scans", manyScans},
+        {"60 MB of tiny scans", std::move(tinyScans)},
+        {"200 MB", baseline, std::uintmax_t{200} * 1024 * 1024},
     };
-    const char* slowest = "";
-    const double worst = SlowestRefusal(suits.path(), refused, &slowest);
+    const Refused* slowest = nullptr;
+    Refusal worst{};
+    std::map<std::string, Refusal> large;
+    for (const Refused& file : refused) {
+        const Refusal refusal = MeasureRefusal(suits.path(), file);
+        std::printf("refused %-22s in %8.2f ms, peak memory %+6.1f MB\n", file.Name,
+                    refusal.Milliseconds, refusal.PeakMegabytes);
+        if (slowest == nullptr || refusal.Milliseconds > worst.Milliseconds) {
+            worst = refusal;
+            slowest = &file;
+        }
+        if (file.Data.size() > 32 * 1024 * 1024 || file.HoleTo > 0)
+            large[file.Name] = refusal;
+    }
     // Qt's reader on the many-scan file, once: it decodes every scan.
-    WriteFile(suits.path() + QStringLiteral("/32.jpg"), refused.back().Data);
+    WriteFile(suits.path() + QStringLiteral("/32.jpg"), manyScans);
     const Clock::time_point start = Clock::now();
     QImageReader reader(suits.path() + QStringLiteral("/32.jpg"));
     reader.setScaledSize(kPreview);
@@ -291,16 +350,25 @@ int main(int argc, char** argv) {
                 "libjpeg-turbo decodes at full and at an eighth of the size (medians)\n",
                 kSide, kSide);
     for (const auto& [name, counters] : *medians) {
-        const double ratio = counters.at("step/qt").value;
-        const double goal = subjects.at(name)->Goal;
+        const Subject& subject = *subjects.at(name);
+        const double ratio = counters.at(subject.Ratio).value;
         SummaryLine("  %-24s step %6.1f ms  Qt scaled %6.1f ms  bare %6.1f ms  bare 1/8 %6.1f "
-                    "ms  step/Qt %.2f (goal at most %.2f: %s)  step/bare %.2f\n",
+                    "ms  step/Qt %.2f  step/bare 1/8 %.2f (goal: step/%s at most %.2f, %s)\n",
                     name.c_str(), counters.at("step_ms").value, counters.at("qt_ms").value,
-                    counters.at("bare_ms").value, counters.at("eighth_ms").value, ratio, goal,
-                    ratio <= goal ? "met" : "MISSED", counters.at("step/bare").value);
+                    counters.at("bare_ms").value, counters.at("eighth_ms").value,
+                    counters.at("step/qt").value, counters.at("step/eighth").value,
+                    subject.Yardstick, subject.Goal, ratio <= subject.Goal ? "met" : "MISSED");
     }
     SummaryLine("  slowest refusal: %s in %.1f ms (goal at most 250 ms: %s); Qt's scaled reader "
-                "spends %.0f ms on that file\n",
-                slowest, worst / 1000, worst <= 250000 ? "met" : "MISSED", qtManyScans / 1000);
+                "spends %.0f ms on the file of thousands of scans\n",
+                slowest->Name, worst.Milliseconds, worst.Milliseconds <= 250 ? "met" : "MISSED",
+                qtManyScans / 1000);
+    for (const auto& [name, refusal] : large) {
+        const bool met = refusal.Milliseconds <= 250 && refusal.PeakMegabytes <= 64;
+        SummaryLine("  refusal of %s: %.1f ms, peak memory %+.1f MB (goal at most 250 ms and "
+                    "64 MB: %s)\n",
+                    name.c_str(), refusal.Milliseconds, refusal.PeakMegabytes,
+                    met ? "met" : "MISSED");
+    }
     return 0;
 }

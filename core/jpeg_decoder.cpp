@@ -4,15 +4,19 @@
 // the output buffer belongs to the caller's frame.
 #include "core/jpeg_decoder.h"
 
+#include "core/file_error.h"
 #include "core/jpeg_scans.h"
+#include "core/native_file.h"
 
 #include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <jpeglib.h>
+#include <memory>
 #include <new>
+#include <optional>
 #include <string>
-#include <vector>
+#include <system_error>
 
 namespace quellory {
 
@@ -68,17 +72,9 @@ struct Job {
     AllocateFn Allocate;
     void* Owner;
     std::span<const std::uint8_t> Data{};
-    // Only read the header and settle the scale: what the second run needs to know.
-    bool InspectOnly = false;
-    bool Smoothing = true;
     int Code = 0;
     char Message[JMSG_LENGTH_MAX] = {};
     unsigned Width = 0, Height = 0;
-    bool Progressive = false;
-    // The identifiers of the components whose blocks each become one pixel at the chosen
-    // scale: only their DC coefficients reach the picture.
-    int PointComponents[MAX_COMPONENTS] = {};
-    int PointComponentCount = 0;
 };
 
 // libjpeg hands out a few rows per call at most; asking for a batch saves calls.
@@ -159,22 +155,6 @@ Outcome Run(Job& job) {
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : job.Space;
     ChooseScale(info, job.Shown);
-    if (job.InspectOnly) {
-        job.Progressive = info.progressive_mode != 0;
-        for (int i = 0; i < info.num_components; ++i) {
-#if JPEG_LIB_VERSION >= 70
-            const bool point = info.comp_info[i].DCT_h_scaled_size == 1 &&
-                               info.comp_info[i].DCT_v_scaled_size == 1;
-#else
-            const bool point = info.comp_info[i].DCT_scaled_size == 1;
-#endif
-            if (point)
-                job.PointComponents[job.PointComponentCount++] = info.comp_info[i].component_id;
-        }
-        jpeg_destroy_decompress(&info);
-        return Outcome::Decoded;
-    }
-    info.do_block_smoothing = job.Smoothing ? TRUE : FALSE;
     jpeg_start_decompress(&info);
 
     const std::size_t stride = std::size_t{info.output_width} * job.BytesPerPixel;
@@ -205,6 +185,12 @@ Outcome Run(Job& job) {
     return Outcome::Decoded;
 }
 
+// What the user reads when a picture does not fit into memory; the reason is the system's.
+PictureError NotEnoughMemory() {
+    return PictureError("There is not enough memory to show the picture",
+                        std::make_error_code(std::errc::not_enough_memory).message());
+}
+
 void Throw(const Job& job, Outcome outcome) {
     switch (outcome) {
     case Outcome::Decoded:
@@ -220,73 +206,55 @@ void Throw(const Job& job, Outcome outcome) {
         throw PictureError("The picture has more than " + std::to_string(kMaxScans) +
                            " scans, more than any picture needs");
     case Outcome::OutOfMemory:
-        throw std::bad_alloc();
+        throw NotEnoughMemory();
     }
 }
 
-// The rest of the file, at most kMaxJpegFileSize bytes of it.
-std::vector<std::uint8_t> ReadRest(std::FILE* file) {
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[64 * 1024];
+// Whether `jpeg` has more scans than any picture needs. Every scan is a pass over the whole
+// picture: such a file is refused before the first.
+bool HasTooManyScans(std::span<const std::uint8_t> jpeg) {
+    return detail::CountScansUpTo(jpeg, kMaxScans) > kMaxScans;
+}
+
+// The rest of the file, read into one allocation of the size its open handle gives: a file
+// larger than kMaxJpegFileSize is refused before a byte of it is read. The bytes come in pieces
+// that double in size, and the reading stops early, with what has come in, once that holds
+// too many scans: a large file of many small scans then costs no more than a small one.
+std::span<const std::uint8_t> ReadRest(std::FILE* file, std::unique_ptr<std::uint8_t[]>& bytes) {
+    std::error_code error;
+    const std::optional<std::uint64_t> size = detail::BytesLeft(file, error);
+    if (!size)
+        throw PictureError("The picture file cannot be read", error.message());
+    if (*size > kMaxJpegFileSize)
+        throw PictureError("The picture file is larger than " +
+                           std::to_string(kMaxJpegFileSize / (1024 * 1024)) + " MB");
+    const auto wanted = static_cast<std::size_t>(*size);
+    bytes = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (bytes.size() + count > kMaxJpegFileSize)
-            throw PictureError("The picture file is larger than " +
-                               std::to_string(kMaxJpegFileSize / (1024 * 1024)) + " MB");
-        bytes.insert(bytes.end(), buffer, buffer + count);
+    for (std::size_t piece = 64 * 1024; count < wanted; piece *= 2) {
+        const std::size_t asked = std::min(piece, wanted - count);
+        const std::size_t read = std::fread(bytes.get() + count, 1, asked, file);
+        count += read;
+        if (std::ferror(file) != 0)
+            throw PictureError("The picture file cannot be read", LastSystemError().message());
+        // A file that became shorter meanwhile gives what it still holds.
+        if (read < asked || HasTooManyScans({bytes.get(), count}))
+            break;
     }
-    return bytes;
-}
-
-// Whether the picture is large enough to be decoded at an eighth of its size for `shown`, the
-// only scale at which a block can become a single pixel.
-bool ShownAtAnEighth(const detail::JpegLayout& layout, ShownSize shown) {
-    const auto covers = [](int own, int side) {
-        return side > 0 && (own + 7) / 8 >= std::min(own, side);
-    };
-    return covers(layout.Width, shown.Width) && covers(layout.Height, shown.Height);
-}
-
-bool Contains(const int* begin, int count, int value) {
-    return std::find(begin, begin + count, value) != begin + count;
+    return {bytes.get(), count};
 }
 
 void Decode(JpegInput input, Job& job) {
-    std::vector<std::uint8_t> fileBytes;
-    job.Data = input.File != nullptr
-                   ? std::span<const std::uint8_t>(fileBytes = ReadRest(input.File))
-                   : input.Bytes;
-    // Every scan is a pass over the whole picture: too many are refused before the first.
-    const detail::JpegLayout layout = detail::FindScans(job.Data);
-    const std::vector<detail::JpegScan>& scans = layout.Scans;
-    if (scans.size() > static_cast<std::size_t>(kMaxScans))
-        Throw(job, Outcome::TooManyScans);
-
-    // A progressive picture shown at an eighth of its size or less sends the detail of its
-    // blocks in scans of their own, each costing a pass over the picture for coefficients
-    // that a block shown as one pixel never uses: those scans are left out.
-    const auto detailScan = [](const detail::JpegScan& scan) {
-        return scan.FirstCoefficient > 0;
-    };
-    std::vector<std::uint8_t> shownScans;
-    if (ShownAtAnEighth(layout, job.Shown) && std::any_of(scans.begin(), scans.end(), detailScan)) {
-        job.InspectOnly = true;
+    // A picture too large for the memory left is refused like any other that cannot be shown.
+    try {
+        std::unique_ptr<std::uint8_t[]> fileBytes;
+        job.Data = input.File != nullptr ? ReadRest(input.File, fileBytes) : input.Bytes;
+        if (HasTooManyScans(job.Data))
+            Throw(job, Outcome::TooManyScans);
         Throw(job, Run(job));
-        job.InspectOnly = false;
-        const auto detailOfPoints = [&job](const detail::JpegScan& scan) {
-            return scan.FirstCoefficient > 0 &&
-                   std::all_of(scan.Components.begin(), scan.Components.end(), [&job](int id) {
-                       return Contains(job.PointComponents, job.PointComponentCount, id);
-                   });
-        };
-        if (job.Progressive && std::any_of(scans.begin(), scans.end(), detailOfPoints)) {
-            shownScans = detail::WithoutScans(job.Data, scans, detailOfPoints);
-            job.Data = shownScans;
-            // Smoothing would make up the missing detail, only for it to go unused.
-            job.Smoothing = false;
-        }
+    } catch (const std::bad_alloc&) {
+        throw NotEnoughMemory();
     }
-    Throw(job, Run(job));
 }
 
 // The libjpeg output space that puts 0xFFRRGGBB words into memory in this machine's order.

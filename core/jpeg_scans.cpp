@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Walking the marker segments of JPEG data to find its scans.
+// Walking the marker segments of JPEG data to count its scans.
 #include "core/jpeg_scans.h"
 
 #include <cstring>
@@ -13,11 +13,6 @@ constexpr std::uint8_t kStartOfImage = 0xD8;
 constexpr std::uint8_t kEndOfImage = 0xD9;
 constexpr std::uint8_t kStartOfScan = 0xDA;
 constexpr std::uint8_t kTemporary = 0x01;
-
-bool IsFrame(std::uint8_t marker) {
-    // 0xC4, 0xC8 and 0xCC share the range but are tables and a reserved code.
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
 
 bool IsRestart(std::uint8_t marker) {
     return marker >= 0xD0 && marker <= 0xD7;
@@ -42,11 +37,10 @@ std::size_t NextMarker(std::span<const std::uint8_t> jpeg, std::size_t at) {
 
 } // namespace
 
-JpegLayout FindScans(std::span<const std::uint8_t> jpeg) {
-    JpegLayout layout;
-    std::vector<JpegScan>& scans = layout.Scans;
+int CountScansUpTo(std::span<const std::uint8_t> jpeg, int limit) {
+    int count = 0;
     if (jpeg.size() < 2 || jpeg[0] != kMarkerByte || jpeg[1] != kStartOfImage)
-        return layout;
+        return count;
     std::size_t at = 2;
     while (at + 1 < jpeg.size()) {
         if (jpeg[at] != kMarkerByte)
@@ -71,29 +65,19 @@ JpegLayout FindScans(std::span<const std::uint8_t> jpeg) {
         if (length < 2 || segmentEnd > jpeg.size())
             break;
         if (marker != kStartOfScan) {
-            // Frame header: precision, then height and width.
-            if (IsFrame(marker) && length >= 7 && layout.Width == 0) {
-                layout.Height = jpeg[markerAt + 5] << 8 | jpeg[markerAt + 6];
-                layout.Width = jpeg[markerAt + 7] << 8 | jpeg[markerAt + 8];
-            }
             at = segmentEnd;
             continue;
         }
         // Scan header: component count, then an identifier and a table byte for each, then
         // the first and last coefficient and the approximation bits.
-        const std::size_t count = length >= 3 ? jpeg[markerAt + 4] : 0;
-        if (count == 0 || length != 6 + 2 * count)
+        const std::size_t components = length >= 3 ? jpeg[markerAt + 4] : 0;
+        if (components == 0 || length != 6 + 2 * components)
             break;
-        JpegScan scan;
-        scan.Begin = at;
-        for (std::size_t i = 0; i < count; ++i)
-            scan.Components.push_back(jpeg[markerAt + 5 + 2 * i]);
-        scan.FirstCoefficient = jpeg[markerAt + 5 + 2 * count];
-        scan.End = NextMarker(jpeg, segmentEnd);
-        at = scan.End;
-        scans.push_back(std::move(scan));
+        if (++count > limit)
+            break;
+        at = NextMarker(jpeg, segmentEnd);
     }
-    return layout;
+    return count;
 }
 
 } // namespace quellory::detail

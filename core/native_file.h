@@ -4,9 +4,11 @@
 // `error`, which is cleared on success.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace quellory::detail {
@@ -23,15 +25,38 @@ FilePtr OpenForReading(const std::filesystem::path& path, std::error_code& error
 FilePtr OpenForUpdate(const std::filesystem::path& path, std::error_code& error);
 
 // A new file, created exclusively (it fails when `path` exists), opened for reading and
-// writing, with exactly the permission bits given.
+// writing, with exactly the permission bits given, less any setuid, setgid and sticky bit.
+// A file it created but could not open as a stream is removed again.
 FilePtr CreateExclusive(const std::filesystem::path& path, std::filesystem::perms permissions,
                         std::error_code& error);
 
-// Discards any buffered output and cuts the file back to `size` bytes; false if it could not.
-bool Truncate(std::FILE* file, long size);
+// What the open file is now, asked of its handle rather than of a path that may meanwhile
+// name another file.
+struct OpenFileStatus {
+    std::uint64_t Size = 0;
+    std::filesystem::perms Permissions = std::filesystem::perms::none;
+};
+std::optional<OpenFileStatus> StatusOf(std::FILE* file, std::error_code& error);
 
-// Flushes the stream's buffers to the file and the file to the disk, then closes it.
-// Reports the first step that failed.
+// How many bytes of the open file lie after the stream's current position.
+std::optional<std::uint64_t> BytesLeft(std::FILE* file, std::error_code& error);
+
+// Writes out any buffered output and cuts the file to `size` bytes.
+void Truncate(std::FILE* file, std::uint64_t size, std::error_code& error);
+
+// Flushes the stream's buffers to the file and the file to the disk.
+void Flush(std::FILE* file, std::error_code& error);
+
+// Flush, then close. Reports the first step that failed.
 void FlushAndClose(FilePtr file, std::error_code& error);
+
+enum class CopyOutcome { Copied, ReadingFailed, WritingFailed };
+
+// Copies the first `size` bytes of `from` into `to`, a new empty file, which ends up `size`
+// bytes long. The streams' own positions and buffers are neither used nor moved. On Linux the
+// kernel copies the data, and holes of a sparse `from` stay holes in `to`. A failure says
+// which of the two files it concerns.
+CopyOutcome CopyContents(std::FILE* from, std::FILE* to, std::uint64_t size,
+                         std::error_code& error);
 
 } // namespace quellory::detail

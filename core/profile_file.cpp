@@ -4,7 +4,9 @@
 
 #include "core/file_error.h"
 #include "core/native_file.h"
+#include "core/style_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -12,16 +14,17 @@ namespace quellory {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr long kStyleOffset = 12;
 constexpr long kPlateOffset = 308;
 constexpr std::size_t kPlateSize = 8;
-constexpr int kHighestStyle = 33;
 
 int ReadStyle(std::FILE* file) {
     if (std::fseek(file, kStyleOffset, SEEK_SET) != 0)
         return -1;
     const int byte = std::fgetc(file);
-    return byte >= 0 && byte <= kHighestStyle ? byte : -1;
+    return byte >= 0 && byte <= kLastStyle ? byte : -1;
 }
 
 std::string ReadPlate(std::FILE* file) {
@@ -39,11 +42,11 @@ bool WriteAt(std::FILE* file, long offset, const void* bytes, std::size_t count)
 }
 
 // The plate goes first: it is the write that may extend a short file and so the one that may
-// fail for lack of space, and when it fails the style byte has not been touched yet.
+// fail for lack of space, and when it fails there is the least to put back.
 bool PatchFields(std::FILE* file, const ProfileFields& fields) {
     std::array<char, kPlateSize> plate{};
     fields.NumberPlate.copy(plate.data(), plate.size());
-    if (!WriteAt(file, kPlateOffset, plate.data(), plate.size()) || std::fflush(file) != 0)
+    if (!WriteAt(file, kPlateOffset, plate.data(), plate.size()))
         return false;
     if (fields.DriverStyle < 0)
         return true;
@@ -51,33 +54,70 @@ bool PatchFields(std::FILE* file, const ProfileFields& fields) {
     return WriteAt(file, kStyleOffset, &style, 1);
 }
 
-bool CopyContents(std::FILE* from, std::FILE* to) {
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), from);
-        if (count > 0 && std::fwrite(buffer.data(), 1, count, to) != count)
-            return false;
-        if (count < buffer.size())
-            return std::feof(from) != 0 && std::ferror(from) == 0;
-    }
+// What a save into an existing profile replaces: its length and the bytes it has at the
+// style's and the plate's places.
+struct ReplacedBytes {
+    std::uint64_t Size = 0;
+    std::uint8_t Style = 0;
+    std::array<std::uint8_t, kPlateSize> Plate{};
+};
+
+// How many of the `count` bytes from `offset` on a file of `size` bytes has.
+std::size_t Present(std::uint64_t size, long offset, std::size_t count) {
+    const auto from = static_cast<std::uint64_t>(offset);
+    return size <= from ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(size - from, count));
 }
 
-bool PatchExisting(const std::filesystem::path& target, const ProfileFields& fields,
-                   std::error_code& error) {
+bool ReadAt(std::FILE* file, long offset, void* bytes, std::size_t count) {
+    return count == 0 ||
+           (std::fseek(file, offset, SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count);
+}
+
+std::optional<ReplacedBytes> ReadReplacedBytes(std::FILE* file, std::error_code& error) {
+    const std::optional<detail::OpenFileStatus> status = detail::StatusOf(file, error);
+    if (!status)
+        return std::nullopt;
+    ReplacedBytes before;
+    before.Size = status->Size;
+    if (!ReadAt(file, kStyleOffset, &before.Style, Present(before.Size, kStyleOffset, 1)) ||
+        !ReadAt(file, kPlateOffset, before.Plate.data(),
+                Present(before.Size, kPlateOffset, kPlateSize))) {
+        error = LastSystemError();
+        return std::nullopt;
+    }
+    return before;
+}
+
+// Puts back what a failed save may have changed, as far as the system still lets it: the
+// failure that made it necessary is what the user learns about.
+void PutBack(std::FILE* file, const ReplacedBytes& before) {
+    std::clearerr(file);
+    static_cast<void>(
+        WriteAt(file, kStyleOffset, &before.Style, Present(before.Size, kStyleOffset, 1)));
+    static_cast<void>(WriteAt(file, kPlateOffset, before.Plate.data(),
+                              Present(before.Size, kPlateOffset, kPlateSize)));
+    std::error_code ignored;
+    if (before.Size < kPlateOffset + kPlateSize)
+        detail::Truncate(file, before.Size, ignored);
+    detail::Flush(file, ignored);
+}
+
+bool PatchExisting(const fs::path& target, const ProfileFields& fields, std::error_code& error) {
     detail::FilePtr file = detail::OpenForUpdate(target, error);
     if (!file)
         return false;
-    const long originalSize =
-        std::fseek(file.get(), 0, SEEK_END) == 0 ? std::ftell(file.get()) : -1;
-    if (originalSize < 0) {
-        error = LastSystemError();
+    // Unbuffered, so that every write reaches the file or fails at once, and a failed one
+    // leaves nothing behind in a buffer that putting the old bytes back would write out.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    const std::optional<ReplacedBytes> before = ReadReplacedBytes(file.get(), error);
+    if (!before)
         return false;
-    }
-    if (!PatchFields(file.get(), fields)) {
+    if (!PatchFields(file.get(), fields))
         error = LastSystemError();
-        // A short profile that could not be extended gets its old length back, as far as the
-        // system allows: the save has failed either way.
-        static_cast<void>(detail::Truncate(file.get(), originalSize));
+    else
+        detail::Flush(file.get(), error);
+    if (error) {
+        PutBack(file.get(), *before);
         return false;
     }
     detail::FlushAndClose(std::move(file), error);
@@ -86,20 +126,27 @@ bool PatchExisting(const std::filesystem::path& target, const ProfileFields& fie
 
 // The new target starts as a byte-for-byte copy of the loaded profile as it is on disk now.
 // It is created with the loaded profile's permission bits plus write permission for the
-// owner, since it is created in order to be written.
-bool CreatePatchedCopy(const std::filesystem::path& target, const std::filesystem::path& source,
-                       const ProfileFields& fields, std::error_code& error) {
+// owner, since it is created in order to be written, but never with its setuid, setgid or
+// sticky bit.
+bool CreatePatchedCopy(const fs::path& target, const fs::path& source, const ProfileFields& fields,
+                       std::error_code& error, ProfileRole& failedFile) {
+    failedFile = ProfileRole::LoadedProfile;
     detail::FilePtr from = detail::OpenForReading(source, error);
     if (!from)
         return false;
-    const auto sourceStatus = std::filesystem::status(source, error);
-    if (error)
+    const std::optional<detail::OpenFileStatus> sourceStatus = detail::StatusOf(from.get(), error);
+    if (!sourceStatus)
         return false;
+    failedFile = ProfileRole::Target;
     detail::FilePtr to = detail::CreateExclusive(
-        target, sourceStatus.permissions() | std::filesystem::perms::owner_write, error);
+        target, (sourceStatus->Permissions & fs::perms::all) | fs::perms::owner_write, error);
     if (!to)
         return false;
-    if (!CopyContents(from.get(), to.get()) || !PatchFields(to.get(), fields))
+    const detail::CopyOutcome copied =
+        detail::CopyContents(from.get(), to.get(), sourceStatus->Size, error);
+    if (copied == detail::CopyOutcome::ReadingFailed)
+        failedFile = ProfileRole::LoadedProfile;
+    else if (copied == detail::CopyOutcome::Copied && !PatchFields(to.get(), fields))
         error = LastSystemError();
     std::error_code closeError;
     detail::FlushAndClose(std::move(to), closeError);
@@ -108,7 +155,7 @@ bool CreatePatchedCopy(const std::filesystem::path& target, const std::filesyste
     if (!error)
         return true;
     std::error_code ignored;
-    std::filesystem::remove(target, ignored);
+    fs::remove(target, ignored);
     return false;
 }
 
@@ -130,14 +177,21 @@ std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path) {
     return ReadProfile(path, ignored);
 }
 
-bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
-                  const ProfileFields& fields, std::error_code& error) {
-    const auto targetStatus = std::filesystem::status(target, error);
-    if (targetStatus.type() == std::filesystem::file_type::not_found)
-        return CreatePatchedCopy(target, loadedPath, fields, error);
+bool WriteProfile(const fs::path& target, const fs::path& loadedPath, const ProfileFields& fields,
+                  std::error_code& error, ProfileRole& failedFile) {
+    failedFile = ProfileRole::Target;
+    const auto targetStatus = fs::status(target, error);
+    if (targetStatus.type() == fs::file_type::not_found)
+        return CreatePatchedCopy(target, loadedPath, fields, error, failedFile);
     if (error)
         return false;
     return PatchExisting(target, fields, error);
+}
+
+bool WriteProfile(const fs::path& target, const fs::path& loadedPath, const ProfileFields& fields,
+                  std::error_code& error) {
+    ProfileRole ignored = ProfileRole::Target;
+    return WriteProfile(target, loadedPath, fields, error, ignored);
 }
 
 bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,

@@ -23,11 +23,20 @@ struct ProfileFields {
 std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path, std::error_code& error);
 std::optional<ProfileFields> ReadProfile(const std::filesystem::path& path);
 
+// The file a failed save is about: the target, or the loaded profile that a new target is
+// copied from (gone, a folder or a pipe, unreadable).
+enum class ProfileRole { Target, LoadedProfile };
+
 // Writes the style and plate into `target`. When `target` does not exist it is first created
-// as a copy of the profile at `loadedPath`. Only bytes 12 and 308 to 315 of the target change;
-// a style below 0 leaves byte 12 as it is. Returns false when anything fails, in which case a
-// target that this call created has been removed again. `error` is cleared on success and
-// says why on failure.
+// as a copy of the profile at `loadedPath`, holes of a sparse profile staying holes. Only
+// bytes 12 and 308 to 315 of the target change; a style below 0 leaves byte 12 as it is.
+// Returns false when anything fails, and then every file is as it was: a target that existed
+// gets its old bytes and length back (as far as the system still lets them be written), and
+// one that this call created has been removed again. `error` is cleared on success and says
+// why on failure, the first failure when several steps failed; `failedFile` says which file
+// that reason is about.
+bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
+                  const ProfileFields& fields, std::error_code& error, ProfileRole& failedFile);
 bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,
                   const ProfileFields& fields, std::error_code& error);
 bool WriteProfile(const std::filesystem::path& target, const std::filesystem::path& loadedPath,

@@ -499,9 +499,21 @@ bool TFrmMain::ActFileSaveAccept() {
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
     std::error_code error;
+    quellory::ProfileRole failedFile = quellory::ProfileRole::Target;
     if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
-                                error)) {
-        ShowError(QStringLiteral("Could not save player profile."), error);
+                                error, failedFile)) {
+        if (failedFile == quellory::ProfileRole::Target) {
+            ShowError(QStringLiteral("Could not save player profile."), error);
+            return false;
+        }
+        // The reason is about the opened profile, the source of the new copy, not the file the
+        // user chose: the box names it.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                        QStringLiteral("Could not save player profile."), QMessageBox::Ok, this);
+        box.setInformativeText(QStringLiteral("The opened profile %1 cannot be read: %2")
+                                   .arg(QFileInfo(PlrData.FileName).fileName(),
+                                        QString::fromLocal8Bit(error.message())));
+        box.exec();
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.

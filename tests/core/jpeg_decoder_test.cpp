@@ -12,6 +12,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 // clang-format off
 #include <jpeglib.h>
 #include <jerror.h>
@@ -124,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct SuitCase {
     const char* name;
     std::function<Bytes()> bytes;
-    std::string message; // empty when the suit is shown
-    std::string reason;  // the decoder's words, if any; the file follows
+    std::string message;       // empty when the suit is shown
+    std::string reason;        // the decoder's words, if any; the file follows
+    std::uintmax_t holeTo = 0; // when not 0, the file is made this long by a hole after the bytes
 };
 
 void PrintTo(const SuitCase& suitCase, std::ostream* out) {
@@ -143,6 +148,8 @@ Bytes Encoded(test::Encoding encoding) {
 TEST_P(CustomSuitTest, IsShownOrRefusedWithItsReason) {
     test::TempDir suits;
     test::WriteBytes(suits / "27.jpg", GetParam().bytes());
+    if (GetParam().holeTo > 0)
+        std::filesystem::resize_file(suits / "27.jpg", GetParam().holeTo);
     const PictureSource source{PictureKind::CustomSuit, "27"};
     try {
         const PicturePixels pixels = LoadPicturePixels(suits.path(), source, {260, 475});
@@ -185,6 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         SuitCase{"ThousandsOfScans",
                  [] { return Encoded({.Stored = Kind::Rgb, .EveryBitItsOwnScan = true}); },
                  "The picture has more than 64 scans, more than any picture needs", ""},
+        // 60 MB of scan headers, six million scans.
+        SuitCase{"MillionsOfTinyScans", [] { return test::TinyScans(6'000'000); },
+                 "The picture has more than 64 scans, more than any picture needs", ""},
+        SuitCase{"LargerThanTheLimit", [] { return EmbeddedPicture(kBaseline); },
+                 "The picture file is larger than 64 MB", "", 200 * 1024 * 1024},
         SuitCase{"Baseline", [] { return Encoded({}); }, "", ""},
         SuitCase{"Progressive", [] { return Encoded({.Progressive = true}); }, "", ""},
         SuitCase{"Grayscale", [] { return Encoded({.Stored = Kind::Gray}); }, "", ""},
@@ -268,6 +280,86 @@ TEST(JpegDecoder, OwnPicturesForThePreviewAreDecodedWhole) {
             << name;
     }
 }
+
+// A suit whose detail scan of the luma is damaged fails alike at an eighth of its size, as on a
+// screen of one device pixel per pixel, and at a quarter, as on one of two: the decoder leaves
+// no scan out unchecked.
+TEST(JpegDecoder, ADamagedLumaDetailScanFailsAtEveryScale) {
+    Bytes jpeg = Encoded({.Width = 1024, .Height = 1024, .Progressive = true, .Striped = true});
+    // Stuffed 0xFF bytes, a run of one bits that is no Huffman code.
+    const std::size_t at = test::LumaDetailScanData(jpeg) + 200;
+    for (std::size_t i = 0; i < 8; i += 2) {
+        jpeg[at + i] = 0xFF;
+        jpeg[at + i + 1] = 0x00;
+    }
+    const auto outcome = [&jpeg](ShownSize shown) -> std::string {
+        try {
+            DecodeJpegPixels(std::span<const std::uint8_t>(jpeg), shown);
+            return "shown";
+        } catch (const PictureError& error) {
+            return error.what();
+        }
+    };
+    EXPECT_EQ(outcome({100, 100}), JpegError(JWRN_HUFF_BAD_CODE)); // an eighth: 128 x 128
+    EXPECT_EQ(outcome({200, 200}), JpegError(JWRN_HUFF_BAD_CODE)); // a quarter: 256 x 256
+}
+
+#ifndef _WIN32
+// The walk over the markers ends at the first scan past the limit: the data given goes on into
+// a page that may not be read, and a walk that went on would crash there.
+TEST(JpegDecoder, CountingScansStopsAtTheFirstScanPastTheLimit) {
+    Bytes head = test::TinyScans(kMaxScans + 1);
+    head.resize(head.size() - 2); // no end of image: the data goes on
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    ASSERT_LE(head.size(), page);
+    void* const pages =
+        ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    auto* const unreadable = static_cast<std::uint8_t*>(pages) + page;
+    ASSERT_EQ(::mprotect(unreadable, page, PROT_NONE), 0);
+    std::uint8_t* const start = unreadable - head.size();
+    std::copy(head.begin(), head.end(), start);
+
+    try {
+        DecodeJpegPixels(std::span<const std::uint8_t>(start, head.size() + page));
+        ADD_FAILURE() << "decoded";
+    } catch (const PictureError& error) {
+        EXPECT_STREQ(error.what(),
+                     "The picture has more than 64 scans, more than any picture needs");
+    }
+    ::munmap(pages, 2 * page);
+}
+
+// A picture that does not fit into the memory left is refused like a damaged one, so that an
+// Open still shows the logo: a file read whole, and the pixels of a picture decoded whole.
+TEST(JpegDecoder, APictureThatDoesNotFitIntoMemoryIsRefused) {
+    if (test::kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer ends the program where an allocation fails";
+    test::TempDir suits;
+    test::WriteBytes(suits / "25.jpg", test::PatternBytes(48 * 1024 * 1024));
+    test::WriteBytes(suits / "26.jpg", Encoded({.Width = 4096, .Height = 4096}));
+    const auto refusal = [&suits](const char* name) -> std::string {
+        try {
+            LoadPicturePixels(suits.path(), {PictureKind::CustomSuit, name});
+            return "shown";
+        } catch (const PictureError& error) {
+            return std::string(error.what()) + " | " + error.Reason;
+        }
+    };
+    const auto expected = [&suits](const char* name) {
+        return "There is not enough memory to show the picture | Cannot allocate memory\n" +
+               (suits / (std::string(name) + ".jpg")).string();
+    };
+    EXPECT_TRUE(test::RunWithMemoryLimit(16 * 1024 * 1024, [&] {
+        return refusal("25") == expected("25") && refusal("26") == expected("26");
+    }));
+    // With the memory there, the same files are what they are.
+    EXPECT_EQ(refusal("25"), JpegError(JERR_NO_SOI) +
+                                 " | Not a JPEG file: starts with 0x01 0x08\n" +
+                                 (suits / "25.jpg").string());
+    EXPECT_EQ(refusal("26"), "shown");
+}
+#endif
 
 TEST(JpegDecoder, ReadsAFileFromItsCurrentPosition) {
     const Bytes picture = EmbeddedPicture(kProgressive);

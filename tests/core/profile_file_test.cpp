@@ -4,9 +4,16 @@
 #include "core/profile_file.h"
 #include "test_files.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <optional>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quellory {
@@ -133,12 +140,6 @@ std::string ReasonOfRead(const fs::path& path) {
     return fields ? (error ? "read, but an error is set" : "read") : error.message();
 }
 
-std::string ReasonOfWrite(const fs::path& target, const fs::path& loaded) {
-    std::error_code error = std::make_error_code(std::errc::interrupted);
-    const bool written = WriteProfile(target, loaded, {8, "NEW"}, error);
-    return written ? (error ? "written, but an error is set" : "written") : error.message();
-}
-
 TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpenedAndSaysWhy) {
     TempDir dir;
     WriteBytes(dir / "p.ply", MakeProfile(3, "X"));
@@ -164,42 +165,138 @@ TEST(ReadProfileTest, FailsOnlyWhenTheFileCannotBeOpenedAndSaysWhy) {
 #endif
 }
 
-TEST(WriteProfileTest, FailuresSayWhy) {
-    TempDir dir;
+// A save that fails, in a folder of profiles and things that are no profiles: the reason, the
+// file it is about, and every file as it was before, with no new file left behind.
+struct FailureCase {
+    const char* name;
+    const char* target; // in the folder of MakeFailureFixture
+    const char* loaded;
+    std::string reason;
+    ProfileRole failedFile;
+    bool unprivileged = false;     // as a user whom permission bits stop (POSIX)
+    std::size_t fileSizeLimit = 0; // files may not grow beyond this, when not 0 (POSIX)
+    bool targetHeldOpen = false;   // another program holds the target open for writing (Windows)
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+void MakeFailureFixture(const TempDir& dir) {
     WriteBytes(dir / "loaded.ply", MakeProfile(4, "KEEP"));
-    fs::create_directory(dir / "folder.ply");
-
-    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply"), "written");
-    EXPECT_EQ(ReasonOfWrite(dir / "new.ply", dir / "gone.ply"), "No such file or directory");
-    EXPECT_EQ(ReasonOfWrite(dir / "folder.ply", dir / "loaded.ply"), "Not a regular file");
-    EXPECT_EQ(ReasonOfWrite(dir / "nowhere/new.ply", dir / "loaded.ply"),
-              "No such file or directory");
-#ifdef _WIN32
-    // Windows reports a file in place of a folder as a missing path.
-    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"),
-              "No such file or directory");
-#else
-    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply/new.ply", dir / "loaded.ply"), "Not a directory");
-#endif
-
-#ifdef _WIN32
-    const test::HeldOpenForWriting otherProgram(dir / "loaded.ply");
-    EXPECT_EQ(ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply"), "Permission denied");
-#else
-    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
-    EXPECT_EQ(ReasonOfWrite(dir / "pipe.ply", dir / "loaded.ply"), "Not a regular file");
-
-    fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::others_read);
-    EXPECT_TRUE(test::RunUnprivileged([&] {
-        return ReasonOfWrite(dir / "loaded.ply", dir / "loaded.ply") == "Permission denied";
-    }));
-    // A disk that fills up: the file may not grow past the copy's first bytes.
     WriteBytes(dir / "big.ply", PatternBytes(256 * 1024));
-    EXPECT_TRUE(test::RunWithFileSizeLimit(100 * 1024, [&] {
-        return ReasonOfWrite(dir / "copy.ply", dir / "big.ply") == "File too large";
-    }));
+    WriteBytes(dir / "short.ply", PatternBytes(200, 3));
+    WriteBytes(dir / "310.ply", PatternBytes(310, 5));
+    fs::create_directory(dir / "folder.ply");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
+    WriteBytes(dir / "readonly.ply", MakeProfile(4, "KEEP"));
+    fs::permissions(dir / "readonly.ply", fs::perms::owner_read | fs::perms::others_read);
+    WriteBytes(dir / "unreadable.ply", MakeProfile(4, "KEEP"));
+    fs::permissions(dir / "unreadable.ply", fs::perms::none);
+    fs::create_directory(dir / "readonly");
+    fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
 #endif
 }
+
+// Every entry under `dir`, with the bytes of each regular file this process may read.
+std::map<fs::path, Bytes> Snapshot(const fs::path& dir) {
+    std::map<fs::path, Bytes> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        Bytes& bytes = entries[fs::relative(entry.path(), dir)];
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return entries;
+}
+
+std::string Describe(const std::string& reason, ProfileRole failedFile) {
+    return reason +
+           (failedFile == ProfileRole::LoadedProfile ? " (the loaded profile)" : " (the target)");
+}
+
+class WriteFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(WriteFailureTest, SaysWhyAboutWhichFileAndLeavesEveryFileAsItWas) {
+    const FailureCase& failure = GetParam();
+    TempDir dir;
+    MakeFailureFixture(dir);
+    const std::map<fs::path, Bytes> before = Snapshot(dir.path());
+    const auto outcome = [&] {
+        std::error_code error = std::make_error_code(std::errc::interrupted);
+        // The other role, so that a role left unset shows.
+        ProfileRole failedFile = failure.failedFile == ProfileRole::Target
+                                     ? ProfileRole::LoadedProfile
+                                     : ProfileRole::Target;
+        if (WriteProfile(dir / failure.target, dir / failure.loaded, {8, "NEW"}, error, failedFile))
+            return std::string("written");
+        return Describe(error.message(), failedFile);
+    };
+    const std::string wanted = Describe(failure.reason, failure.failedFile);
+#ifdef _WIN32
+    {
+        std::optional<test::HeldOpenForWriting> otherProgram;
+        if (failure.targetHeldOpen)
+            otherProgram.emplace(dir / failure.target);
+        EXPECT_EQ(outcome(), wanted);
+    }
+#else
+    if (failure.unprivileged)
+        EXPECT_TRUE(test::RunUnprivileged([&] { return outcome() == wanted; }));
+    else if (failure.fileSizeLimit > 0)
+        EXPECT_TRUE(
+            test::RunWithFileSizeLimit(failure.fileSizeLimit, [&] { return outcome() == wanted; }));
+    else
+        EXPECT_EQ(outcome(), wanted);
+#endif
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+using enum ProfileRole;
+
+const FailureCase kFailureCases[] = {
+    // The loaded profile was deleted before a save to a new file: nothing to copy.
+    FailureCase{"LoadedProfileGone", "new.ply", "gone.ply", "No such file or directory",
+                LoadedProfile},
+    FailureCase{"LoadedProfileIsAFolder", "new.ply", "folder.ply", "Not a regular file",
+                LoadedProfile},
+    FailureCase{"TargetIsAFolder", "folder.ply", "loaded.ply", "Not a regular file", Target},
+    FailureCase{"TargetInAFolderThatDoesNotExist", "nowhere/new.ply", "loaded.ply",
+                "No such file or directory", Target},
+#ifdef _WIN32
+    // Windows reports a file in place of a folder as a missing path.
+    FailureCase{"FileInPlaceOfTheTargetsFolder", "loaded.ply/new.ply", "loaded.ply",
+                "No such file or directory", Target},
+    FailureCase{"TargetHeldOpenByAnotherProgram", "loaded.ply", "loaded.ply", "Permission denied",
+                Target, false, 0, true}
+#else
+    FailureCase{"FileInPlaceOfTheTargetsFolder", "loaded.ply/new.ply", "loaded.ply",
+                "Not a directory", Target},
+    FailureCase{"LoadedProfileIsAPipe", "new.ply", "pipe.ply", "Not a regular file", LoadedProfile},
+    FailureCase{"TargetIsAPipe", "pipe.ply", "loaded.ply", "Not a regular file", Target},
+    FailureCase{"LoadedProfileUnreadable", "new.ply", "unreadable.ply", "Permission denied",
+                LoadedProfile, true},
+    FailureCase{"TargetReadOnly", "readonly.ply", "loaded.ply", "Permission denied", Target, true},
+    FailureCase{"TargetsFolderReadOnly", "readonly/new.ply", "loaded.ply", "Permission denied",
+                Target, true},
+    // A disk that fills up: the copy may not grow past its first bytes.
+    FailureCase{"CopyCutShort", "new.ply", "big.ply", "File too large", Target, false, 100 * 1024},
+    // The plate write extends the short profile part of the way before it fails.
+    FailureCase{"ShortProfileCannotBeExtended", "short.ply", "short.ply", "File too large", Target,
+                false, 310},
+    // The plate write replaces the profile's last two bytes before it fails.
+    FailureCase{"PlateCutShortInsideTheProfile", "310.ply", "310.ply", "File too large", Target,
+                false, 310}
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailureTest, testing::ValuesIn(kFailureCases),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return info.param.name;
+                         });
 
 struct WriteCase {
     const char* name;
@@ -270,14 +367,103 @@ TEST(WriteProfileTest, NewTargetIsACopyOfTheLoadedProfileAsItIsOnDiskNow) {
     EXPECT_EQ(ReadBytes(dir / "loaded.ply"), loaded);
 }
 
-TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWrite) {
+#ifdef __linux__
+// `count` bytes of the file at `path` from `offset` on.
+Bytes ReadAt(const fs::path& path, off_t offset, std::size_t count) {
+    Bytes bytes(count);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t read = fd < 0 ? -1 : ::pread(fd, bytes.data(), count, offset);
+    if (fd >= 0)
+        ::close(fd);
+    bytes.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
+    return bytes;
+}
+
+std::uintmax_t AllocatedBytes(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::uintmax_t>(info.st_blocks) * 512 : 0;
+}
+#endif
+
+// A profile of 2 GB that is nearly all holes, as a file system makes one for a file that was
+// only ever extended: the copy has its length and its bytes, and its holes stay holes.
+TEST(WriteProfileTest, ASparseProfileIsCopiedWithItsHoles) {
+#ifndef __linux__
+    GTEST_SKIP() << "finding the holes of a file is Linux's";
+#else
+    TempDir dir;
+    constexpr std::uintmax_t kSize = std::uintmax_t{2} << 30;
+    constexpr off_t kMiddle = off_t{1} << 30;
+    constexpr std::uintmax_t kSmall = 4 * 1024 * 1024;
+    const Bytes head = MakeProfile(3, "SPARSE");
+    const Bytes middle = PatternBytes(64 * 1024, 9);
+    WriteBytes(dir / "sparse.ply", head);
+    fs::resize_file(dir / "sparse.ply", kSize);
+    {
+        std::fstream file(dir / "sparse.ply", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(kMiddle);
+        file.write(reinterpret_cast<const char*>(middle.data()),
+                   static_cast<std::streamsize>(middle.size()));
+        ASSERT_TRUE(file);
+    }
+    if (AllocatedBytes(dir / "sparse.ply") > kSmall)
+        GTEST_SKIP() << "the temporary folder's file system keeps no holes";
+
+    ASSERT_TRUE(WriteProfile(dir / "copy.ply", dir / "sparse.ply", {5, "COPY"}));
+    EXPECT_EQ(fs::file_size(dir / "copy.ply"), kSize);
+    EXPECT_LT(AllocatedBytes(dir / "copy.ply"), kSmall);
+    EXPECT_EQ(ReadAt(dir / "copy.ply", 0, head.size()), Patched(head, 5, "COPY"));
+    EXPECT_EQ(ReadAt(dir / "copy.ply", kMiddle, middle.size()), middle);
+    EXPECT_EQ(ReadAt(dir / "copy.ply", kMiddle / 2, 4096), Bytes(4096, 0));
+    EXPECT_EQ(ReadAt(dir / "copy.ply", static_cast<off_t>(kSize) - 4096, 4096), Bytes(4096, 0));
+#endif
+}
+
+// Where the kernel will not copy from one file system to another, the copy goes through a
+// buffer, and is just as whole: data, a hole between data, and a hole at the end.
+TEST(WriteProfileTest, ACopyFromAnotherFileSystemIsWhole) {
+#ifndef __linux__
+    GTEST_SKIP() << "needs a memory file system beside the temporary folder";
+#else
+    const fs::path memory = "/dev/shm";
+    std::error_code error;
+    if (!fs::is_directory(memory, error) ||
+        fs::equivalent(memory, fs::temp_directory_path(), error))
+        GTEST_SKIP() << "no memory file system beside the temporary folder";
+    const fs::path loaded = memory / ("quellory-test-" + std::to_string(::getpid()) + ".ply");
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    const Bytes data = PatternBytes(kMegabyte, 7);
+    Bytes bytes = MakeProfile(2, "SHM", kMegabyte);
+    WriteBytes(loaded, bytes);
+    bytes.resize(2 * kMegabyte, 0);
+    fs::resize_file(loaded, bytes.size());
+    {
+        std::ofstream out(loaded, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+    }
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    bytes.resize(4 * kMegabyte, 0);
+    fs::resize_file(loaded, bytes.size());
+    TempDir dir;
+
+    const bool saved = WriteProfile(dir / "copy.ply", loaded, {6, "COPY"});
+    fs::remove(loaded, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(dir / "copy.ply"), Patched(bytes, 6, "COPY"));
+#endif
+}
+
+TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWriteButNoSpecialBits) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no permission bits or umask; its read-only attribute is tested "
                     "in windows_files_test";
 #else
     TempDir dir;
     WriteBytes(dir / "loaded.ply", MakeProfile(1, "RO"));
-    fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::group_read);
+    const fs::perms special = fs::perms::set_uid | fs::perms::set_gid | fs::perms::sticky_bit;
+    fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::group_read | special);
+    ASSERT_EQ(fs::status(dir / "loaded.ply").permissions() & special, special);
     const mode_t oldMask = ::umask(077);
     const bool saved = WriteProfile(dir / "new.ply", dir / "loaded.ply", {2, "RO"});
     ::umask(oldMask);
@@ -285,88 +471,6 @@ TEST(WriteProfileTest, CopyOfAReadOnlyProfileGetsItsBitsPlusOwnerWrite) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(fs::status(dir / "new.ply").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-#endif
-}
-
-TEST(WriteProfileTest, FailuresLeaveEveryFileAsItWas) {
-    TempDir dir;
-    const Bytes loaded = MakeProfile(4, "KEEP");
-    WriteBytes(dir / "loaded.ply", loaded);
-    const ProfileFields fields{8, "NEW"};
-
-    // The loaded profile was deleted before the save: nothing to copy, nothing created.
-    EXPECT_FALSE(WriteProfile(dir / "new.ply", dir / "gone.ply", fields));
-    // A folder or a pipe is no profile, whether as target or as source.
-    fs::create_directory(dir / "folder.ply");
-    EXPECT_FALSE(WriteProfile(dir / "folder.ply", dir / "loaded.ply", fields));
-    EXPECT_FALSE(WriteProfile(dir / "new.ply", dir / "folder.ply", fields));
-#ifndef _WIN32
-    ASSERT_EQ(::mkfifo((dir / "pipe.ply").c_str(), 0600), 0);
-    EXPECT_FALSE(WriteProfile(dir / "pipe.ply", dir / "loaded.ply", fields));
-#endif
-    // A target in a folder that does not exist.
-    EXPECT_FALSE(WriteProfile(dir / "nowhere/new.ply", dir / "loaded.ply", fields));
-
-#ifdef _WIN32
-    EXPECT_EQ(FilesIn(dir.path()), (std::vector<fs::path>{"folder.ply", "loaded.ply"}));
-#else
-    EXPECT_EQ(FilesIn(dir.path()), (std::vector<fs::path>{"folder.ply", "loaded.ply", "pipe.ply"}));
-#endif
-    EXPECT_EQ(ReadBytes(dir / "loaded.ply"), loaded);
-}
-
-TEST(WriteProfileTest, PermissionFailuresLeaveEveryFileAsItWas) {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs an unprivileged child process; windows_files_test has a profile "
-                    "held open by another program instead";
-#else
-    TempDir dir;
-    const Bytes loaded = MakeProfile(4, "KEEP");
-    WriteBytes(dir / "loaded.ply", loaded);
-    fs::permissions(dir / "loaded.ply", fs::perms::owner_read | fs::perms::others_read);
-    fs::create_directory(dir / "readonly");
-    fs::permissions(dir / "readonly",
-                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    const ProfileFields fields{8, "NEW"};
-
-    EXPECT_TRUE(test::RunUnprivileged([&] {
-        return !WriteProfile(dir / "loaded.ply", dir / "loaded.ply", fields) &&
-               !WriteProfile(dir / "readonly/new.ply", dir / "loaded.ply", fields);
-    }));
-    EXPECT_EQ(ReadBytes(dir / "loaded.ply"), loaded);
-    EXPECT_TRUE(fs::is_empty(dir / "readonly"));
-#endif
-}
-
-TEST(WriteProfileTest, ACopyThatFailsPartWayIsRemoved) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no limit on a process's file size to make a write fail";
-#else
-    TempDir dir;
-    const Bytes big = PatternBytes(256 * 1024);
-    WriteBytes(dir / "big.ply", big);
-
-    EXPECT_TRUE(test::RunWithFileSizeLimit(100 * 1024, [&] {
-        return !WriteProfile(dir / "new.ply", dir / "big.ply", {1, "BIG"});
-    }));
-    EXPECT_FALSE(fs::exists(dir / "new.ply"));
-    EXPECT_EQ(ReadBytes(dir / "big.ply"), big);
-#endif
-}
-
-TEST(WriteProfileTest, AShortProfileThatCannotBeExtendedKeepsItsBytes) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no limit on a process's file size to make a write fail";
-#else
-    TempDir dir;
-    const Bytes shortFile = PatternBytes(200);
-    WriteBytes(dir / "short.ply", shortFile);
-
-    // The limit lets the plate write extend the file part of the way before it fails.
-    EXPECT_TRUE(test::RunWithFileSizeLimit(310, [&] {
-        return !WriteProfile(dir / "short.ply", dir / "short.ply", {1, "LONGER"});
-    }));
-    EXPECT_EQ(ReadBytes(dir / "short.ply"), shortFile);
 #endif
 }
 

@@ -96,7 +96,13 @@ bool RunInChild(const std::function<void()>& prepare, const std::function<bool()
         throw std::runtime_error("cannot fork");
     if (child == 0) {
         prepare();
-        ::_exit(check() ? EXIT_SUCCESS : EXIT_FAILURE);
+        // An exception must not go on to run the rest of the tests in the child.
+        bool passed = false;
+        try {
+            passed = check();
+        } catch (...) {
+        }
+        ::_exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child)
@@ -124,6 +130,23 @@ bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& 
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{maxFileSize, maxFileSize};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(2);
+        },
+        check);
+}
+
+bool RunWithMemoryLimit(std::size_t extraBytes, const std::function<bool()>& check) {
+    return RunInChild(
+        [extraBytes] {
+            // The address space in use now, in pages, is the first figure of statm.
+            std::ifstream statm("/proc/self/statm");
+            std::size_t pages = 0;
+            if (!(statm >> pages))
+                ::_exit(2);
+            const auto size = static_cast<rlim_t>(
+                pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + extraBytes);
+            const rlimit limit{size, size};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
                 ::_exit(2);
         },
         check);

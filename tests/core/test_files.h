@@ -11,6 +11,20 @@
 
 namespace quellory::test {
 
+// AddressSanitizer's allocator ends the program where an allocation would fail, instead of
+// failing it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 using Bytes = std::vector<std::uint8_t>;
 
 // A new empty folder that is removed with everything in it when the object goes away.
@@ -58,6 +72,10 @@ bool RunUnprivileged(const std::function<bool()>& check);
 
 // Runs `check` in a forked child whose files may not grow beyond `maxFileSize` bytes.
 bool RunWithFileSizeLimit(std::size_t maxFileSize, const std::function<bool()>& check);
+
+// Runs `check` in a forked child whose address space may grow by at most `extraBytes`, so that
+// a larger allocation fails.
+bool RunWithMemoryLimit(std::size_t extraBytes, const std::function<bool()>& check);
 #endif
 
 } // namespace quellory::test

@@ -44,6 +44,15 @@ std::size_t SegmentEnd(const Bytes& jpeg, const Segment& segment) {
            (std::size_t{jpeg[segment.Offset + 2]} << 8 | jpeg[segment.Offset + 3]);
 }
 
+// Where the marker after the entropy-coded data from `at` starts: at an 0xFF that is neither a
+// stuffed zero nor a restart marker.
+std::size_t AfterScanData(const Bytes& jpeg, std::size_t at) {
+    while (at + 1 < jpeg.size() && (jpeg[at] != 0xFF || jpeg[at + 1] == 0 ||
+                                    (jpeg[at + 1] >= 0xD0 && jpeg[at + 1] <= 0xD7)))
+        ++at;
+    return at;
+}
+
 } // namespace
 
 Bytes EmbeddedPicture(const std::string& name) {
@@ -65,6 +74,38 @@ std::size_t FirstScanData(const Bytes& jpeg) {
     if (!scan)
         throw std::runtime_error("no scan");
     return SegmentEnd(jpeg, *scan);
+}
+
+std::size_t LumaDetailScanData(const Bytes& jpeg) {
+    const std::uint8_t luma = jpeg[StartOfFrame(jpeg).Offset + 10]; // the first component's id
+    std::size_t at = 2;                                             // after SOI
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const Segment segment{at, jpeg[at + 1]};
+        const std::size_t end = SegmentEnd(jpeg, segment);
+        if (segment.Marker != kStartOfScan) {
+            at = end;
+            continue;
+        }
+        // Scan header: component count, an identifier and a table byte for each, first coefficient.
+        const std::uint8_t components = jpeg[at + 4];
+        if (components == 1 && jpeg[at + 5] == luma && jpeg[at + 7] > 0)
+            return end;
+        at = AfterScanData(jpeg, end);
+    }
+    throw std::runtime_error("no detail scan of the luma component");
+}
+
+Bytes TinyScans(std::size_t count) {
+    Bytes jpeg = {0xFF, 0xD8,
+                  // Progressive frame: 8 bits, 8 x 8 pixels, one component (1, 1 x 1, table 0).
+                  0xFF, 0xC2, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
+    // Scan of component 1 with tables 0: its DC coefficients, no approximation.
+    const Bytes scan = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00};
+    jpeg.reserve(jpeg.size() + count * scan.size() + 2);
+    for (std::size_t i = 0; i < count; ++i)
+        jpeg.insert(jpeg.end(), scan.begin(), scan.end());
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    return jpeg;
 }
 
 Bytes WithFrameSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {

@@ -29,6 +29,14 @@ std::size_t FirstScanData(const Bytes& jpeg);
 // `jpeg` with the frame header claiming `width` x `height` pixels.
 Bytes WithFrameSize(Bytes jpeg, std::uint16_t width, std::uint16_t height);
 
+// The offset of the entropy-coded data of the first scan that carries detail (AC) coefficients
+// of the first component alone, the luma of a colour picture; throws when there is none.
+std::size_t LumaDetailScanData(const Bytes& jpeg);
+
+// A progressive frame header of 8 x 8 pixels, then `count` scan headers of 10 bytes each with
+// no data between them, then the end of the image: the most scans a file of its size can hold.
+Bytes TinyScans(std::size_t count);
+
 // How EncodeJpeg stores a picture of one colour.
 struct Encoding {
     enum class Kind {

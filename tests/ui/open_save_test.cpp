@@ -322,7 +322,8 @@ private slots:
                                                        << "Not a directory";
 #endif
         QTest::newRow("loaded profile deleted before a save to a new file")
-            << "New.ply" << true << "No such file or directory";
+            << "New.ply" << true
+            << "The opened profile Racer.ply cannot be read: No such file or directory";
     }
 
     void saveFailureChangesNothing() {
