@@ -645,6 +645,37 @@ private slots:
         QCOMPARE(ReadFile(PathOf("A.ply")), a);
         QCOMPARE(ReadFile(PathOf("B.ply")), b);
     }
+
+    void heldStepButtonStopsAtAnErrorBox_data() {
+        QTest::addColumn<quint8>("start");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("broken"); // the style whose custom suit is an empty file
+        QTest::newRow("down onto 32") << quint8(33) << "DownButton" << 32;
+        QTest::newRow("up onto 25") << quint8(24) << "UpButton" << 25;
+    }
+
+    // Holding a step button until it steps onto a custom suit that cannot be loaded: the box
+    // comes up in the middle of the gesture and takes the release. The style stays where the
+    // failed step left it, and nothing steps on behind the box or after it.
+    void heldStepButtonStopsAtAnErrorBox() {
+        QFETCH(quint8, start);
+        QFETCH(QString, button);
+        QFETCH(int, broken);
+        WriteFile(SuitsDir() + QStringLiteral("/%1.jpg").arg(broken), QByteArray());
+        OpenWritten(PathOf("Racer.ply"), Profile(start, "AB"));
+        FIND(step, QAbstractButton, Style(), qPrintable(button));
+
+        QTest::mousePress(step, Qt::LeftButton);
+        QTRY_COMPARE(modals->Boxes.size(), 1);
+        QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        QVERIFY(!step->isDown());
+        QCOMPARE(Style()->value(), broken);
+        QCOMPARE(window->PlrData.DriverStyle, broken);
+        QVERIFY(!QTest::qWaitFor([this, broken] { return Style()->value() != broken; }, 500));
+        QTest::mouseRelease(step, Qt::LeftButton);
+        QCOMPARE(Style()->value(), broken);
+        QCOMPARE(modals->Boxes.size(), 1);
+    }
 };
 
 int main(int argc, char** argv) {
