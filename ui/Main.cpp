@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -212,12 +213,16 @@ void TFrmMain::ActEditChooseStyleExecute() {
             ui->SpinDriverStyle->setValue(*style);
         }
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
 void TFrmMain::ActHelpAboutExecute() {
-    TFrmAbout::Execute(VerInfo, SysInfo, this);
+    try {
+        TFrmAbout::Execute(VerInfo, SysInfo, this);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+    }
 }
 
 void TFrmMain::ShowStylePicture(const std::string& resourceName) {
@@ -402,20 +407,7 @@ bool TFrmMain::event(QEvent* event) {
 }
 
 void TFrmMain::SetUpFileCommands() {
-    // The dialog is built on first use: it is not needed to show the window.
-    connect(ui->ActFileOpen, &QAction::triggered, this, [this] {
-        if (!ConfirmUnsavedChanges()) {
-            return;
-        }
-        if (OpenDialog == nullptr) {
-            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
-                                           QFileDialog::AcceptOpen);
-            OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-        }
-        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
-            ActFileOpenAccept(ChosenFile(OpenDialog));
-        }
-    });
+    connect(ui->ActFileOpen, &QAction::triggered, this, &TFrmMain::ActFileOpenExecute);
     connect(ui->ActFileSave, &QAction::triggered, this, &TFrmMain::ActFileSaveExecute);
     connect(ui->SpinDriverStyle, &TSpinEdit::valueChanged, this,
             &TFrmMain::SpinDriverStylePropertiesChange);
@@ -425,10 +417,23 @@ void TFrmMain::SetUpFileCommands() {
             [this](const QString& reason) { ShowHintMessage(reason); });
 }
 
-void TFrmMain::ShowError(const QString& message, const std::error_code& reason) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
-    box.setInformativeText(QString::fromLocal8Bit(reason.message()));
-    box.exec();
+void TFrmMain::ActFileOpenExecute() {
+    try {
+        if (!ConfirmUnsavedChanges()) {
+            return;
+        }
+        // The dialog is built on first use: it is not needed to show the window.
+        if (OpenDialog == nullptr) {
+            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
+                                           QFileDialog::AcceptOpen);
+            OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+        }
+        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
+            ActFileOpenAccept(ChosenFile(OpenDialog));
+        }
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+    }
 }
 
 void TFrmMain::ActFileOpenAccept(const QString& path) {
@@ -437,7 +442,8 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
         const std::optional<quellory::ProfileFields> fields =
             quellory::ReadProfile(FileSystemPath(path), error);
         if (!fields) {
-            ShowError(QStringLiteral("Could not open player profile."), error);
+            TApplication::ShowProfileError(QStringLiteral("Could not open player profile."), error,
+                                           this);
             return;
         }
 
@@ -472,22 +478,27 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
         RememberSavedFields();
 
         if (pictureError) {
-            TApplication::ShowException(*pictureError);
+            TApplication::ShowException(*pictureError, this);
         }
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
 bool TFrmMain::ActFileSaveExecute() {
-    // The dialog is built on first use: it is not needed to show the window.
-    if (SaveDialog == nullptr) {
-        SaveDialog =
-            MakeProfileDialog(this, QStringLiteral("Save Player Profile"), QFileDialog::AcceptSave);
-        SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    try {
+        // The dialog is built on first use: it is not needed to show the window.
+        if (SaveDialog == nullptr) {
+            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
+                                           QFileDialog::AcceptSave);
+            SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+        }
+        ActFileSaveBeforeExecute();
+        return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+        return false;
     }
-    ActFileSaveBeforeExecute();
-    return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
 }
 
 void TFrmMain::ActFileSaveBeforeExecute() {
@@ -501,7 +512,8 @@ bool TFrmMain::ActFileSaveAccept() {
     std::error_code error;
     if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
                                 error)) {
-        ShowError(QStringLiteral("Could not save player profile."), error);
+        TApplication::ShowProfileError(QStringLiteral("Could not save player profile."), error,
+                                       this);
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.
@@ -521,7 +533,7 @@ void TFrmMain::SpinDriverStylePropertiesChange() {
     try {
         ShowPictureOf(PlrData.DriverStyle);
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
@@ -558,6 +570,16 @@ bool TFrmMain::ConfirmUnsavedChanges() {
     if (!HasUnsavedChanges()) {
         return true;
     }
+    try {
+        return AskToSaveChanges();
+    } catch (const std::exception& error) {
+        // The command does not go on: the changes stay where they are.
+        TApplication::ShowException(error, this);
+        return false;
+    }
+}
+
+bool TFrmMain::AskToSaveChanges() {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Do you want to save the changes to the player profile of "
                                    "\u201C%1\u201D?")
@@ -612,6 +634,7 @@ bool TFrmMain::TakeDrop(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, path] {
+            // Both catch their own failures.
             if (ConfirmUnsavedChanges()) {
                 ActFileOpenAccept(path);
             }

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 class QFileDialog;
 class QLabel;
@@ -70,6 +69,7 @@ private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
     // cancelled dialog runs none. A profile dropped on the window is opened by the same handler.
     // The Save command reports whether the profile was saved.
+    void ActFileOpenExecute();
     void ActFileOpenAccept(const QString& path);
     bool ActFileSaveExecute();
     void ActFileSaveBeforeExecute();
@@ -116,9 +116,6 @@ private:
     // profile to the field, which takes dropped text.
     bool TakeDrag(QDragMoveEvent* event);
     bool TakeDrop(QDropEvent* event);
-    // The box of a failed Open or Save: the command's message, and the reason as informative
-    // text.
-    void ShowError(const QString& message, const std::error_code& reason);
 
     // The style and the plate as the last open or save left them in the file; a difference from
     // them is a change that a save would write.
@@ -128,6 +125,7 @@ private:
     // True when the command may go on: nothing changed, the changes were saved, or the user
     // discards them.
     bool ConfirmUnsavedChanges();
+    bool AskToSaveChanges();
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;
