@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -24,7 +25,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -107,21 +108,58 @@ std::string PlateBytes(const QString& text) {
     return bytes;
 }
 
-// The profile a drag carries: the path of its one local file, or empty when it carries several
-// files, a folder, something other than a file, or no file at all.
-QString DraggedProfile(const QMimeData* data) {
+// The file a local file's address names. On Windows names are UTF-16 and the address's text
+// spells them. Elsewhere a name is bytes that need not be UTF-8: the address carries them
+// percent-encoded, while its text would replace those that are not UTF-8.
+std::filesystem::path LocalFilePath(const QUrl& url) {
+#ifdef Q_OS_WIN
+    return FileSystemPath(QDir::toNativeSeparators(url.toLocalFile()));
+#else
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A host goes in front as QUrl::toLocalFile() puts it, in the form of a network share.
+    if (!url.host().isEmpty()) {
+        bytes.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+    }
+    return {bytes.toStdString()};
+#endif
+}
+
+// A profile that a drag carries: its path as the system spells it, and as the window shows it.
+struct DraggedFile {
+    std::filesystem::path Path;
+    QString ShownPath;
+};
+
+// The profile a drag carries: its one local file, or none when it carries several files, a
+// folder, something other than a file, or no file at all.
+std::optional<DraggedFile> DraggedProfile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
-        return {};
+        return std::nullopt;
     }
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) {
-        return {};
+        return std::nullopt;
     }
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        return {};
+    const QString shownPath = urls.front().toLocalFile();
+    std::filesystem::path path = LocalFilePath(urls.front());
+    std::error_code error;
+    if (shownPath.isEmpty() || std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
     }
-    return QDir::toNativeSeparators(path);
+    return DraggedFile{std::move(path), QDir::toNativeSeparators(shownPath)};
+}
+
+// What a taken drop tells the program the file came from. By Qt's drag contract a source that
+// is told "move" deletes its file, and a dropped profile is only read: a copy, or a link where
+// the source offers no copy. A source that offers neither gets no drop.
+Qt::DropAction ProfileDropAction(Qt::DropActions offered) {
+    if (offered.testFlag(Qt::CopyAction)) {
+        return Qt::CopyAction;
+    }
+    if (offered.testFlag(Qt::LinkAction)) {
+        return Qt::LinkAction;
+    }
+    return Qt::IgnoreAction;
 }
 
 // Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
@@ -437,10 +475,13 @@ void TFrmMain::ActFileOpenExecute() {
 }
 
 void TFrmMain::ActFileOpenAccept(const QString& path) {
+    OpenProfile(FileSystemPath(path), path);
+}
+
+void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& shownPath) {
     try {
         std::error_code error;
-        const std::optional<quellory::ProfileFields> fields =
-            quellory::ReadProfile(FileSystemPath(path), error);
+        const std::optional<quellory::ProfileFields> fields = quellory::ReadProfile(path, error);
         if (!fields) {
             TApplication::ShowProfileError(QStringLiteral("Could not open player profile."), error,
                                            this);
@@ -459,8 +500,9 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
             ShowLogo();
         }
 
-        PlrData.FileName = path;
-        PlrData.PlayerName = PlayerNameOf(path);
+        PlrData.FileName = shownPath;
+        PlrData.FilePath = path;
+        PlrData.PlayerName = PlayerNameOf(shownPath);
         PlrData.DriverStyle = fields->DriverStyle;
         PlrData.NumberPlate = fields->NumberPlate;
         {
@@ -474,7 +516,7 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
         ui->EditNumberPlate->setText(PlateText(PlrData.NumberPlate));
         ui->ActFileSave->setEnabled(true);
         ui->SpinDriverStyle->setEnabled(true);
-        ShowProfilePath(path);
+        ShowProfilePath(shownPath);
         RememberSavedFields();
 
         if (pictureError) {
@@ -507,23 +549,28 @@ void TFrmMain::ActFileSaveBeforeExecute() {
 
 bool TFrmMain::ActFileSaveAccept() {
     const QString target = ChosenFile(SaveDialog);
+    const std::filesystem::path targetPath = FileSystemPathOf(target);
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
     std::error_code error;
-    if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
-                                error)) {
+    if (!quellory::WriteProfile(targetPath, PlrData.FilePath, fields, error)) {
         TApplication::ShowProfileError(QStringLiteral("Could not save player profile."), error,
                                        this);
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.
     PlrData.FileName = target;
+    PlrData.FilePath = targetPath;
     PlrData.PlayerName = PlayerNameOf(target);
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
     RememberSavedFields();
     ShowHintMessage(QStringLiteral("Saved "), target);
     return true;
+}
+
+std::filesystem::path TFrmMain::FileSystemPathOf(const QString& name) const {
+    return name == PlrData.FileName ? PlrData.FilePath : FileSystemPath(name);
 }
 
 void TFrmMain::SpinDriverStylePropertiesChange() {
@@ -616,27 +663,40 @@ void TFrmMain::SetUpDrops() {
 }
 
 bool TFrmMain::TakeDrag(QDragMoveEvent* event) {
-    if (DraggedProfile(event->mimeData()).isEmpty()) {
+    if (!DraggedProfile(event->mimeData())) {
         return false;
     }
-    event->acceptProposedAction();
+    // A profile is the window's alone, even when the drag offers no way to take it.
+    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+    } else {
+        event->setDropAction(action);
+        event->accept();
+    }
     return true;
 }
 
 bool TFrmMain::TakeDrop(QDropEvent* event) {
-    const QString path = DraggedProfile(event->mimeData());
-    if (path.isEmpty()) {
+    std::optional<DraggedFile> file = DraggedProfile(event->mimeData());
+    if (!file) {
         return false;
     }
-    event->acceptProposedAction();
+    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(action);
+    event->accept();
     // The question about unsaved changes and the error boxes are modal: show them once the
     // drag has ended, not while the program the file came from still waits for its answer.
+    // Both catch their own failures.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
-            // Both catch their own failures.
+        [this, file = std::move(*file)] {
             if (ConfirmUnsavedChanges()) {
-                ActFileOpenAccept(path);
+                OpenProfile(file.Path, file.ShownPath);
             }
         },
         Qt::QueuedConnection);

@@ -23,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 class OpenSaveTest : public QObject, WindowFixture {
     Q_OBJECT
@@ -513,6 +516,7 @@ private slots:
 
         QCOMPARE(result.Entered, taken);
         QCOMPARE(result.Dropped, taken);
+        QCOMPARE(result.Reported, taken ? Qt::CopyAction : Qt::IgnoreAction);
         QCOMPARE(modals->FileDialogs.size(), 1);
         QCOMPARE(modals->Boxes.size(), error.isEmpty() ? 0 : 1);
         const bool opened = taken && error.isEmpty();
@@ -525,6 +529,106 @@ private slots:
         QCOMPARE(PlayerName(), QLatin1String(opened ? "Rival" : "Racer"));
         QCOMPARE(Plate()->text(), QLatin1String(opened ? "RIVAL" : "AB"));
         QCOMPARE(Panel1(), PathOf(opened ? "Rival.ply" : "Racer.ply"));
+    }
+
+    void droppedProfileIsACopy_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::DropActions>("offered");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<Qt::DropAction>("proposed");
+        QTest::addColumn<Qt::DropAction>("reported"); // IgnoreAction: the drop is refused
+
+        QTest::newRow("move proposed")
+            << "TFrmMain" << kEveryDropAction << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::MoveAction << Qt::CopyAction;
+        QTest::newRow("move proposed over the plate field")
+            << "EditNumberPlate" << kEveryDropAction << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::MoveAction << Qt::CopyAction;
+        QTest::newRow("link proposed")
+            << "TFrmMain" << kEveryDropAction
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << Qt::LinkAction
+            << Qt::CopyAction;
+        QTest::newRow("move or link offered")
+            << "TFrmMain" << Qt::DropActions(Qt::MoveAction | Qt::LinkAction)
+            << Qt::KeyboardModifiers(Qt::NoModifier) << Qt::MoveAction << Qt::LinkAction;
+        QTest::newRow("only a move offered")
+            << "TFrmMain" << Qt::DropActions(Qt::MoveAction)
+            << Qt::KeyboardModifiers(Qt::NoModifier) << Qt::MoveAction << Qt::IgnoreAction;
+    }
+
+    // By Qt's drag contract a source told "move" deletes its file: a dropped profile is
+    // reported as a copy, or a link where no copy is offered, and never taken as a move.
+    void droppedProfileIsACopy() {
+        QFETCH(QString, target);
+        QFETCH(Qt::DropActions, offered);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(Qt::DropAction, proposed);
+        QFETCH(Qt::DropAction, reported);
+        WriteFile(PathOf("Racer.ply"), Profile(4, "AB"));
+        Open(PathOf("Racer.ply"));
+        WriteFile(PathOf("Rival.ply"), Profile(8, "RIVAL"));
+        QMimeData data;
+        SetFiles(data, {PathOf("Rival.ply")});
+        QWidget* widget = window.get();
+        if (target != QLatin1String("TFrmMain")) {
+            widget = Find<QWidget>(window.get(), qPrintable(target));
+            QVERIFY(widget != nullptr);
+        }
+
+        const DragResult result = DragAndDrop(widget, data, offered, keys);
+
+        QCOMPARE(result.Proposed, proposed);
+        const bool taken = reported != Qt::IgnoreAction;
+        QCOMPARE(result.Entered, taken);
+        QCOMPARE(result.Dropped, taken);
+        QCOMPARE(result.Reported, reported);
+        QCOMPARE(window->PlrData.FileName, PathOf(taken ? "Rival.ply" : "Racer.ply"));
+        QCOMPARE(Plate()->text(), QLatin1String(taken ? "RIVAL" : "AB"));
+        QCOMPARE(ReadFile(PathOf("Rival.ply")), Profile(8, "RIVAL"));
+    }
+
+    // File names are bytes on Linux and need not be UTF-8; a file manager's address carries
+    // them percent-encoded. Such a file opens, shows its name with a replacement character,
+    // and Save proposes it and writes into that very file.
+    void droppedFileWhoseNameIsNotUtf8() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names are UTF-16, which an address spells as text");
+#else
+        const std::filesystem::path file(QFile::encodeName(dir->path()).toStdString() +
+                                         "/R\xFF.ply");
+        const QByteArray bytes = Profile(6, "AB");
+        const auto write = [&file](const QByteArray& content) {
+            std::ofstream out(file, std::ios::binary);
+            out.write(content.constData(), content.size());
+            return out.good();
+        };
+        const auto read = [&file] {
+            std::ifstream in(file, std::ios::binary);
+            return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+        };
+        QVERIFY(write(bytes));
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(dir->path(), "/") +
+                                        "/R%FF.ply")});
+
+        QVERIFY(DragAndDrop(window.get(), data).Dropped);
+
+        QCOMPARE(modals->Boxes.size(), 0);
+        const QString shown = PathOf(QStringLiteral("R\uFFFD.ply"));
+        QCOMPARE(window->PlrData.FileName, shown);
+        QCOMPARE(PlayerName(), QStringLiteral("R\uFFFD"));
+        QCOMPARE(Panel1(), shown);
+        QCOMPARE(Style()->value(), 6);
+        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
+
+        TypePlate(QStringLiteral("CD"));
+        Save(shown);
+        QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), shown);
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(read(), Patched(bytes, 6, "CD"));
+        QVERIFY(!QFile::exists(shown));
+        QCOMPARE(PlayerName(), QStringLiteral("R\uFFFD"));
+#endif
     }
 
     void textDroppedOnThePlateFieldStaysText() {
