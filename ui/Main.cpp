@@ -518,6 +518,11 @@ void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& sho
         ui->SpinDriverStyle->setEnabled(true);
         ShowProfilePath(shownPath);
         RememberSavedFields();
+        // A message such as "Saved ..." spoke of the profile the window held before.
+        if (m_hintHoldsMessage) {
+            SBarPanel0->clear();
+            m_hintHoldsMessage = false;
+        }
 
         if (pictureError) {
             TApplication::ShowException(*pictureError, this);

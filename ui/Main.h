@@ -113,8 +113,9 @@ private:
 
     void SetUpStatusBar();
     // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
-    // character. It stays until the next hint replaces it; the end of a hint does not clear it.
-    // Text after `text` is shortened in the middle when the panel is too narrow for it.
+    // character. It stays until the next hint replaces it or another profile opens; the end of a
+    // hint does not clear it. Text after `text` is shortened in the middle when the panel is too
+    // narrow for it.
     void ShowHintMessage(const QString& text, const QString& shortened = {});
     void SetUpActions();
     void SetUpEditorContextMenus();

@@ -680,6 +680,20 @@ private slots:
         QCOMPARE(Panel0(), QString());
     }
 
+    // The save's message speaks of the profile saved: it goes when another profile opens, and
+    // stays when an Open fails and the saved profile stays loaded.
+    void openingAnotherProfileClearsTheSaveMessage() {
+        OpenWritten(PathOf("Racer.ply"), Profile(3, "AB"));
+        Save(PathOf("Racer.ply"));
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ")), qPrintable(Panel0()));
+        Open(PathOf("Missing.ply"));
+        QCOMPARE(modals->Boxes.size(), 1);
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ")), qPrintable(Panel0()));
+        OpenWritten(PathOf("Rival.ply"), Profile(8, "CD"));
+        QCOMPARE(window->PlrData.FileName, PathOf("Rival.ply"));
+        QCOMPARE(Panel0(), QString());
+    }
+
     void typedNameLeavesNoCompletionListBehind() {
         WriteFile(PathOf("Racer One.ply"), Profile(5, "AB"));
         WriteFile(PathOf("Racer Two.ply"), Profile(6, "CD"));
