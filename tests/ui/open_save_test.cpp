@@ -424,6 +424,17 @@ private slots:
         QTRY_COMPARE(Plate()->palette().color(QPalette::Base), QColor(255, 255, 255));
     }
 
+    // R has a key of its own: Alt+R, which the plate field leaves to the button.
+    void altRPressesR() {
+        TypePlate(QStringLiteral("XY 1"));
+        Activate();
+        Plate()->setFocus();
+        QTRY_VERIFY(Plate()->hasFocus());
+        QTest::keyClick(Plate(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(Plate()->palette().color(QPalette::Base), QColor(255, 218, 89));
+        QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
+    }
+
     void plateTakesAtMostEightCharacters_data() {
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("input");
