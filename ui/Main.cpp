@@ -483,8 +483,8 @@ void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& sho
         std::error_code error;
         const std::optional<quellory::ProfileFields> fields = quellory::ReadProfile(path, error);
         if (!fields) {
-            TApplication::ShowProfileError(QStringLiteral("Could not open player profile."), error,
-                                           this);
+            TApplication::ShowProfileError(QStringLiteral("Could not open player profile."),
+                                           TApplication::SystemReason(error), this);
             return;
         }
 
@@ -559,8 +559,8 @@ bool TFrmMain::ActFileSaveAccept() {
                                          PlateBytes(ui->EditNumberPlate->text())};
     std::error_code error;
     if (!quellory::WriteProfile(targetPath, PlrData.FilePath, fields, error)) {
-        TApplication::ShowProfileError(QStringLiteral("Could not save player profile."), error,
-                                       this);
+        TApplication::ShowProfileError(QStringLiteral("Could not save player profile."),
+                                       TApplication::SystemReason(error), this);
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.

@@ -57,9 +57,9 @@ void TApplication::ShowError(const QString& message, const QString& reason, QWid
     ShowErrorBox(QGuiApplication::applicationDisplayName(), message, reason, parent);
 }
 
-void TApplication::ShowProfileError(const QString& message, const std::error_code& reason,
+void TApplication::ShowProfileError(const QString& message, const QString& reason,
                                     QWidget* parent) {
-    ShowErrorBox(QStringLiteral("Error"), message, SystemText(reason.message()), parent);
+    ShowErrorBox(QStringLiteral("Error"), message, reason, parent);
 }
 
 void TApplication::ShowException(const std::exception& error, QWidget* parent) {
@@ -70,4 +70,8 @@ void TApplication::ShowException(const std::exception& error, QWidget* parent) {
     } else {
         ShowError(ProgramText(error.what()), QString(), parent);
     }
+}
+
+QString TApplication::SystemReason(const std::error_code& reason) {
+    return SystemText(reason.message());
 }

@@ -21,12 +21,15 @@ public:
     // The error boxes: error icon, the program's message, the reason as informative text when
     // there is one, one OK, over `parent` when given. A failure of the program gets the
     // application's title as box title; a profile that cannot be opened or saved gets the
-    // title "Error", with the system's reason.
+    // title "Error".
     static void ShowError(const QString& message, const QString& reason = {},
                           QWidget* parent = nullptr);
-    static void ShowProfileError(const QString& message, const std::error_code& reason,
+    static void ShowProfileError(const QString& message, const QString& reason,
                                  QWidget* parent = nullptr);
 
     // ShowError for a caught exception: its message, and a picture's reason with the file.
     static void ShowException(const std::exception& error, QWidget* parent = nullptr);
+
+    // The system's words for `reason`, decoded as the boxes decode every text of the system.
+    static QString SystemReason(const std::error_code& reason);
 };
