@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -24,7 +25,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -43,8 +43,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -106,21 +108,58 @@ std::string PlateBytes(const QString& text) {
     return bytes;
 }
 
-// The profile a drag carries: the path of its one local file, or empty when it carries several
-// files, a folder, something other than a file, or no file at all.
-QString DraggedProfile(const QMimeData* data) {
+// The file a local file's address names. On Windows names are UTF-16 and the address's text
+// spells them. Elsewhere a name is bytes that need not be UTF-8: the address carries them
+// percent-encoded, while its text would replace those that are not UTF-8.
+std::filesystem::path LocalFilePath(const QUrl& url) {
+#ifdef Q_OS_WIN
+    return FileSystemPath(QDir::toNativeSeparators(url.toLocalFile()));
+#else
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A host goes in front as QUrl::toLocalFile() puts it, in the form of a network share.
+    if (!url.host().isEmpty()) {
+        bytes.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+    }
+    return {bytes.toStdString()};
+#endif
+}
+
+// A profile that a drag carries: its path as the system spells it, and as the window shows it.
+struct DraggedFile {
+    std::filesystem::path Path;
+    QString ShownPath;
+};
+
+// The profile a drag carries: its one local file, or none when it carries several files, a
+// folder, something other than a file, or no file at all.
+std::optional<DraggedFile> DraggedProfile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
-        return {};
+        return std::nullopt;
     }
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) {
-        return {};
+        return std::nullopt;
     }
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        return {};
+    const QString shownPath = urls.front().toLocalFile();
+    std::filesystem::path path = LocalFilePath(urls.front());
+    std::error_code error;
+    if (shownPath.isEmpty() || std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
     }
-    return QDir::toNativeSeparators(path);
+    return DraggedFile{std::move(path), QDir::toNativeSeparators(shownPath)};
+}
+
+// What a taken drop tells the program the file came from. By Qt's drag contract a source that
+// is told "move" deletes its file, and a dropped profile is only read: a copy, or a link where
+// the source offers no copy. A source that offers neither gets no drop.
+Qt::DropAction ProfileDropAction(Qt::DropActions offered) {
+    if (offered.testFlag(Qt::CopyAction)) {
+        return Qt::CopyAction;
+    }
+    if (offered.testFlag(Qt::LinkAction)) {
+        return Qt::LinkAction;
+    }
+    return Qt::IgnoreAction;
 }
 
 // Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
@@ -212,12 +251,16 @@ void TFrmMain::ActEditChooseStyleExecute() {
             ui->SpinDriverStyle->setValue(*style);
         }
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
 void TFrmMain::ActHelpAboutExecute() {
-    TFrmAbout::Execute(VerInfo, SysInfo, this);
+    try {
+        TFrmAbout::Execute(VerInfo, SysInfo, this);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+    }
 }
 
 void TFrmMain::ShowStylePicture(const std::string& resourceName) {
@@ -402,20 +445,7 @@ bool TFrmMain::event(QEvent* event) {
 }
 
 void TFrmMain::SetUpFileCommands() {
-    // The dialog is built on first use: it is not needed to show the window.
-    connect(ui->ActFileOpen, &QAction::triggered, this, [this] {
-        if (!ConfirmUnsavedChanges()) {
-            return;
-        }
-        if (OpenDialog == nullptr) {
-            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
-                                           QFileDialog::AcceptOpen);
-            OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-        }
-        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
-            ActFileOpenAccept(ChosenFile(OpenDialog));
-        }
-    });
+    connect(ui->ActFileOpen, &QAction::triggered, this, &TFrmMain::ActFileOpenExecute);
     connect(ui->ActFileSave, &QAction::triggered, this, &TFrmMain::ActFileSaveExecute);
     connect(ui->SpinDriverStyle, &TSpinEdit::valueChanged, this,
             &TFrmMain::SpinDriverStylePropertiesChange);
@@ -425,19 +455,36 @@ void TFrmMain::SetUpFileCommands() {
             [this](const QString& reason) { ShowHintMessage(reason); });
 }
 
-void TFrmMain::ShowError(const QString& message, const std::error_code& reason) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
-    box.setInformativeText(QString::fromLocal8Bit(reason.message()));
-    box.exec();
+void TFrmMain::ActFileOpenExecute() {
+    try {
+        if (!ConfirmUnsavedChanges()) {
+            return;
+        }
+        // The dialog is built on first use: it is not needed to show the window.
+        if (OpenDialog == nullptr) {
+            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
+                                           QFileDialog::AcceptOpen);
+            OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+        }
+        if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
+            ActFileOpenAccept(ChosenFile(OpenDialog));
+        }
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+    }
 }
 
 void TFrmMain::ActFileOpenAccept(const QString& path) {
+    OpenProfile(FileSystemPath(path), path);
+}
+
+void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& shownPath) {
     try {
         std::error_code error;
-        const std::optional<quellory::ProfileFields> fields =
-            quellory::ReadProfile(FileSystemPath(path), error);
+        const std::optional<quellory::ProfileFields> fields = quellory::ReadProfile(path, error);
         if (!fields) {
-            ShowError(QStringLiteral("Could not open player profile."), error);
+            TApplication::ShowProfileError(QStringLiteral("Could not open player profile."),
+                                           TApplication::SystemReason(error), this);
             return;
         }
 
@@ -453,8 +500,9 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
             ShowLogo();
         }
 
-        PlrData.FileName = path;
-        PlrData.PlayerName = PlayerNameOf(path);
+        PlrData.FileName = shownPath;
+        PlrData.FilePath = path;
+        PlrData.PlayerName = PlayerNameOf(shownPath);
         PlrData.DriverStyle = fields->DriverStyle;
         PlrData.NumberPlate = fields->NumberPlate;
         {
@@ -468,26 +516,36 @@ void TFrmMain::ActFileOpenAccept(const QString& path) {
         ui->EditNumberPlate->setText(PlateText(PlrData.NumberPlate));
         ui->ActFileSave->setEnabled(true);
         ui->SpinDriverStyle->setEnabled(true);
-        ShowProfilePath(path);
+        ShowProfilePath(shownPath);
         RememberSavedFields();
+        // A message such as "Saved ..." spoke of the profile the window held before.
+        if (m_hintHoldsMessage) {
+            SBarPanel0->clear();
+            m_hintHoldsMessage = false;
+        }
 
         if (pictureError) {
-            TApplication::ShowException(*pictureError);
+            TApplication::ShowException(*pictureError, this);
         }
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
 bool TFrmMain::ActFileSaveExecute() {
-    // The dialog is built on first use: it is not needed to show the window.
-    if (SaveDialog == nullptr) {
-        SaveDialog =
-            MakeProfileDialog(this, QStringLiteral("Save Player Profile"), QFileDialog::AcceptSave);
-        SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    try {
+        // The dialog is built on first use: it is not needed to show the window.
+        if (SaveDialog == nullptr) {
+            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
+                                           QFileDialog::AcceptSave);
+            SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+        }
+        ActFileSaveBeforeExecute();
+        return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+        return false;
     }
-    ActFileSaveBeforeExecute();
-    return ExecFileDialog(SaveDialog) == QDialog::Accepted && ActFileSaveAccept();
 }
 
 void TFrmMain::ActFileSaveBeforeExecute() {
@@ -496,34 +554,36 @@ void TFrmMain::ActFileSaveBeforeExecute() {
 
 bool TFrmMain::ActFileSaveAccept() {
     const QString target = ChosenFile(SaveDialog);
+    const std::filesystem::path targetPath = FileSystemPathOf(target);
     const quellory::ProfileFields fields{PlrData.DriverStyle,
                                          PlateBytes(ui->EditNumberPlate->text())};
     std::error_code error;
     quellory::ProfileRole failedFile = quellory::ProfileRole::Target;
-    if (!quellory::WriteProfile(FileSystemPath(target), FileSystemPath(PlrData.FileName), fields,
-                                error, failedFile)) {
-        if (failedFile == quellory::ProfileRole::Target) {
-            ShowError(QStringLiteral("Could not save player profile."), error);
-            return false;
+    if (!quellory::WriteProfile(targetPath, PlrData.FilePath, fields, error, failedFile)) {
+        QString reason = TApplication::SystemReason(error);
+        if (failedFile == quellory::ProfileRole::LoadedProfile) {
+            // The reason is about the opened profile, the source of the new copy, not the file
+            // the user chose: the box names it.
+            reason = QStringLiteral("The opened profile %1 cannot be read: %2")
+                         .arg(QFileInfo(PlrData.FileName).fileName(), reason);
         }
-        // The reason is about the opened profile, the source of the new copy, not the file the
-        // user chose: the box names it.
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QStringLiteral("Could not save player profile."), QMessageBox::Ok, this);
-        box.setInformativeText(QStringLiteral("The opened profile %1 cannot be read: %2")
-                                   .arg(QFileInfo(PlrData.FileName).fileName(),
-                                        QString::fromLocal8Bit(error.message())));
-        box.exec();
+        TApplication::ShowProfileError(QStringLiteral("Could not save player profile."), reason,
+                                       this);
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.
     PlrData.FileName = target;
+    PlrData.FilePath = targetPath;
     PlrData.PlayerName = PlayerNameOf(target);
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
     RememberSavedFields();
     ShowHintMessage(QStringLiteral("Saved "), target);
     return true;
+}
+
+std::filesystem::path TFrmMain::FileSystemPathOf(const QString& name) const {
+    return name == PlrData.FileName ? PlrData.FilePath : FileSystemPath(name);
 }
 
 void TFrmMain::SpinDriverStylePropertiesChange() {
@@ -533,7 +593,7 @@ void TFrmMain::SpinDriverStylePropertiesChange() {
     try {
         ShowPictureOf(PlrData.DriverStyle);
     } catch (const std::exception& error) {
-        TApplication::ShowException(error);
+        TApplication::ShowException(error, this);
     }
 }
 
@@ -570,6 +630,16 @@ bool TFrmMain::ConfirmUnsavedChanges() {
     if (!HasUnsavedChanges()) {
         return true;
     }
+    try {
+        return AskToSaveChanges();
+    } catch (const std::exception& error) {
+        // The command does not go on: the changes stay where they are.
+        TApplication::ShowException(error, this);
+        return false;
+    }
+}
+
+bool TFrmMain::AskToSaveChanges() {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
                     QStringLiteral("Do you want to save the changes to the player profile of "
                                    "\u201C%1\u201D?")
@@ -606,26 +676,40 @@ void TFrmMain::SetUpDrops() {
 }
 
 bool TFrmMain::TakeDrag(QDragMoveEvent* event) {
-    if (DraggedProfile(event->mimeData()).isEmpty()) {
+    if (!DraggedProfile(event->mimeData())) {
         return false;
     }
-    event->acceptProposedAction();
+    // A profile is the window's alone, even when the drag offers no way to take it.
+    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+    } else {
+        event->setDropAction(action);
+        event->accept();
+    }
     return true;
 }
 
 bool TFrmMain::TakeDrop(QDropEvent* event) {
-    const QString path = DraggedProfile(event->mimeData());
-    if (path.isEmpty()) {
+    std::optional<DraggedFile> file = DraggedProfile(event->mimeData());
+    if (!file) {
         return false;
     }
-    event->acceptProposedAction();
+    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(action);
+    event->accept();
     // The question about unsaved changes and the error boxes are modal: show them once the
     // drag has ended, not while the program the file came from still waits for its answer.
+    // Both catch their own failures.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
+        [this, file = std::move(*file)] {
             if (ConfirmUnsavedChanges()) {
-                ActFileOpenAccept(path);
+                OpenProfile(file.Path, file.ShownPath);
             }
         },
         Qt::QueuedConnection);

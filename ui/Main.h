@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 class QFileDialog;
 class QLabel;
@@ -36,10 +35,13 @@ public:
 
     // The loaded profile.
     struct _PlrData {
-        QString FileName;        // full path; empty until the first open
+        QString FileName;        // full path as shown; empty until the first open
         QString PlayerName;      // the file name without folder and extension
         int DriverStyle = 0;     // 0..33, or -1 for a style the program does not know
         std::string NumberPlate; // the plate bytes as read, at most 8
+        // FileName as the system spells it. Where file names are bytes, a name that is not UTF-8
+        // shows with replacement characters in FileName, and is reached by this path.
+        std::filesystem::path FilePath;
     };
 
     explicit TFrmMain(QWidget* parent = nullptr);
@@ -68,8 +70,8 @@ protected:
 
 private slots:
     // The Open and Save commands. Each Accept handler runs once its dialog was confirmed; a
-    // cancelled dialog runs none. A profile dropped on the window is opened by the same handler.
-    // The Save command reports whether the profile was saved.
+    // cancelled dialog runs none. The Save command reports whether the profile was saved.
+    void ActFileOpenExecute();
     void ActFileOpenAccept(const QString& path);
     bool ActFileSaveExecute();
     void ActFileSaveBeforeExecute();
@@ -102,10 +104,18 @@ private:
     void ShowPictureOf(int style);
     void ShowPicture(const quellory::PictureSource& source);
 
+    // Opens the profile at `path`, which the window shows as `shownPath`: the file chosen in the
+    // open dialog, or one dropped on the window.
+    void OpenProfile(const std::filesystem::path& path, const QString& shownPath);
+    // The file a save dialog's name stands for. The dialog spells names as Qt decodes them, which
+    // may not reach a file whose name is not UTF-8; the loaded profile is reached by its own path.
+    std::filesystem::path FileSystemPathOf(const QString& name) const;
+
     void SetUpStatusBar();
     // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
-    // character. It stays until the next hint replaces it; the end of a hint does not clear it.
-    // Text after `text` is shortened in the middle when the panel is too narrow for it.
+    // character. It stays until the next hint replaces it or another profile opens; the end of a
+    // hint does not clear it. Text after `text` is shortened in the middle when the panel is too
+    // narrow for it.
     void ShowHintMessage(const QString& text, const QString& shortened = {});
     void SetUpActions();
     void SetUpEditorContextMenus();
@@ -116,9 +126,6 @@ private:
     // profile to the field, which takes dropped text.
     bool TakeDrag(QDragMoveEvent* event);
     bool TakeDrop(QDropEvent* event);
-    // The box of a failed Open or Save: the command's message, and the reason as informative
-    // text.
-    void ShowError(const QString& message, const std::error_code& reason);
 
     // The style and the plate as the last open or save left them in the file; a difference from
     // them is a change that a save would write.
@@ -128,6 +135,7 @@ private:
     // True when the command may go on: nothing changed, the changes were saved, or the user
     // discards them.
     bool ConfirmUnsavedChanges();
+    bool AskToSaveChanges();
 
     std::unique_ptr<Ui::TFrmMain> ui;
     QLabel* SBarPanel0;

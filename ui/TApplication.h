@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The application object and its error box, the one place where a failure that a handler
+// The application object and its error boxes, the one place where a failure that a handler
 // caught is shown to the user.
 #pragma once
 
 #include <QApplication>
 #include <exception>
+#include <system_error>
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -17,10 +18,18 @@ public:
     // program runs on.
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The error box: error icon, the application title as box title, the message, the reason
-    // as informative text when there is one, one OK.
-    static void ShowError(const QString& message, const QString& reason = {});
+    // The error boxes: error icon, the program's message, the reason as informative text when
+    // there is one, one OK, over `parent` when given. A failure of the program gets the
+    // application's title as box title; a profile that cannot be opened or saved gets the
+    // title "Error".
+    static void ShowError(const QString& message, const QString& reason = {},
+                          QWidget* parent = nullptr);
+    static void ShowProfileError(const QString& message, const QString& reason,
+                                 QWidget* parent = nullptr);
 
     // ShowError for a caught exception: its message, and a picture's reason with the file.
-    static void ShowException(const std::exception& error);
+    static void ShowException(const std::exception& error, QWidget* parent = nullptr);
+
+    // The system's words for `reason`, decoded as the boxes decode every text of the system.
+    static QString SystemReason(const std::error_code& reason);
 };

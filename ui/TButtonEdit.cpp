@@ -6,6 +6,7 @@
 #include "ui/TEditButton.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
@@ -90,6 +91,12 @@ TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
                  MakeTextButton(this, 1, QStringLiteral("R"),
                                 QStringLiteral("Preview a rear plate (yellow)"))};
     m_buttons[kDefaultButton]->setDefault(true);
+    // Enter is F's key inside the field; R has one of its own, as a dialog's buttons have access
+    // keys, so that the keyboard reaches both. Its tooltip names it, as the actions' tooltips do.
+    TEditButton* rear = m_buttons[1];
+    rear->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    rear->setToolTip(QStringLiteral("%1 (%2)").arg(
+        rear->toolTip(), rear->shortcut().toString(QKeySequence::NativeText)));
     LayOutButtons();
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The number-plate field: a line edit with a text button at each end, "F" at the left, which
-// is the field's default button (Enter clicks it), and "R" at the right. The text is centred
-// and holds at most eight characters, each one of those that windows-1252 has a byte for,
-// however the user enters them: typed, pasted or dropped.
+// is the field's default button (Enter clicks it), and "R" at the right (Alt+R clicks it). The text
+// is centred and holds at most eight characters, each one of those that windows-1252 has a byte
+// for, however the user enters them: typed, pasted or dropped.
 #pragma once
 
 #include <QLineEdit>

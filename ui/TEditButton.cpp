@@ -2,6 +2,7 @@
 // The editors' buttons, painted by the style as tool buttons.
 #include "ui/TEditButton.h"
 
+#include <QEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -26,6 +27,15 @@ QSize TEditButton::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     return {std::max(metrics.height(), metrics.horizontalAdvance(text()) + 8),
             metrics.height() + 4};
+}
+
+bool TEditButton::event(QEvent* event) {
+    // A modal window that opens while the button is held takes the mouse, and the release goes
+    // to it: end the press here, or an auto-repeating button would go on stepping behind the
+    // window and after it, with no hand on the mouse.
+    if (event->type() == QEvent::WindowBlocked && isDown())
+        setDown(false);
+    return QAbstractButton::event(event);
 }
 
 void TEditButton::paintEvent(QPaintEvent*) {

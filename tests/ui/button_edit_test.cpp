@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("F") << 0 << "F"
                            << "Preview a front plate (white)";
         QTest::newRow("R") << 1 << "R"
-                           << "Preview a rear plate (yellow)";
+                           << "Preview a rear plate (yellow) (Alt+R)";
     }
 
     void buttonsReportTheirIndex() {

@@ -11,28 +11,39 @@
 #include <QWidget>
 
 struct DragResult {
-    bool Entered = false; // the drag was welcome: the cursor shows it may be dropped
-    bool Dropped = false; // the drop was taken
+    Qt::DropAction Proposed = Qt::IgnoreAction; // what the drag proposed
+    bool Entered = false;                       // the drag was welcome: it may be dropped
+    bool Dropped = false;                       // the drop was taken
+    Qt::DropAction Reported = Qt::IgnoreAction; // what a taken drop told the drag's source
 };
 
-// Enters, moves over and drops on the middle of `target`, proposing a copy as file managers do,
-// and then runs what the drop left queued, so that the drop's work is done on return.
-inline DragResult DragAndDrop(QWidget* target, const QMimeData& data) {
+inline constexpr Qt::DropActions kEveryDropAction =
+    Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// Enters, moves over and drops on the middle of `target`, offering `offered` with `keys` held,
+// from which the platform proposes an action as it does for a file manager's drag: a copy with
+// no key, a move with Shift. Then runs what the drop left queued, so that the drop's work is
+// done on return.
+inline DragResult DragAndDrop(QWidget* target, const QMimeData& data,
+                              Qt::DropActions offered = kEveryDropAction,
+                              Qt::KeyboardModifiers keys = Qt::NoModifier) {
     const QPoint middle = target->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     DragResult result;
-    QDragEnterEvent enter(middle, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(middle, offered, &data, Qt::LeftButton, keys);
+    result.Proposed = enter.proposedAction();
     QCoreApplication::sendEvent(target, &enter);
-    result.Entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
     if (!enter.isAccepted()) {
         return result;
     }
-    QDragMoveEvent move(middle, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(middle, offered, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &move);
-    result.Entered = result.Entered && move.isAccepted();
-    QDropEvent drop(QPointF(middle), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    result.Entered = move.isAccepted();
+    QDropEvent drop(QPointF(middle), offered, &data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &drop);
     result.Dropped = drop.isAccepted();
+    if (result.Dropped) {
+        result.Reported = drop.dropAction();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     return result;
 }

@@ -23,7 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 class OpenSaveTest : public QObject, WindowFixture {
     Q_OBJECT
@@ -422,6 +425,17 @@ private slots:
         QTRY_COMPARE(Plate()->palette().color(QPalette::Base), QColor(255, 255, 255));
     }
 
+    // R has a key of its own: Alt+R, which the plate field leaves to the button.
+    void altRPressesR() {
+        TypePlate(QStringLiteral("XY 1"));
+        Activate();
+        Plate()->setFocus();
+        QTRY_VERIFY(Plate()->hasFocus());
+        QTest::keyClick(Plate(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(Plate()->palette().color(QPalette::Base), QColor(255, 218, 89));
+        QCOMPARE(Plate()->text(), QStringLiteral("XY 1"));
+    }
+
     void plateTakesAtMostEightCharacters_data() {
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("input");
@@ -514,6 +528,7 @@ private slots:
 
         QCOMPARE(result.Entered, taken);
         QCOMPARE(result.Dropped, taken);
+        QCOMPARE(result.Reported, taken ? Qt::CopyAction : Qt::IgnoreAction);
         QCOMPARE(modals->FileDialogs.size(), 1);
         QCOMPARE(modals->Boxes.size(), error.isEmpty() ? 0 : 1);
         const bool opened = taken && error.isEmpty();
@@ -526,6 +541,106 @@ private slots:
         QCOMPARE(PlayerName(), QLatin1String(opened ? "Rival" : "Racer"));
         QCOMPARE(Plate()->text(), QLatin1String(opened ? "RIVAL" : "AB"));
         QCOMPARE(Panel1(), PathOf(opened ? "Rival.ply" : "Racer.ply"));
+    }
+
+    void droppedProfileIsACopy_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::DropActions>("offered");
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::addColumn<Qt::DropAction>("proposed");
+        QTest::addColumn<Qt::DropAction>("reported"); // IgnoreAction: the drop is refused
+
+        QTest::newRow("move proposed")
+            << "TFrmMain" << kEveryDropAction << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::MoveAction << Qt::CopyAction;
+        QTest::newRow("move proposed over the plate field")
+            << "EditNumberPlate" << kEveryDropAction << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << Qt::MoveAction << Qt::CopyAction;
+        QTest::newRow("link proposed")
+            << "TFrmMain" << kEveryDropAction
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << Qt::LinkAction
+            << Qt::CopyAction;
+        QTest::newRow("move or link offered")
+            << "TFrmMain" << Qt::DropActions(Qt::MoveAction | Qt::LinkAction)
+            << Qt::KeyboardModifiers(Qt::NoModifier) << Qt::MoveAction << Qt::LinkAction;
+        QTest::newRow("only a move offered")
+            << "TFrmMain" << Qt::DropActions(Qt::MoveAction)
+            << Qt::KeyboardModifiers(Qt::NoModifier) << Qt::MoveAction << Qt::IgnoreAction;
+    }
+
+    // By Qt's drag contract a source told "move" deletes its file: a dropped profile is
+    // reported as a copy, or a link where no copy is offered, and never taken as a move.
+    void droppedProfileIsACopy() {
+        QFETCH(QString, target);
+        QFETCH(Qt::DropActions, offered);
+        QFETCH(Qt::KeyboardModifiers, keys);
+        QFETCH(Qt::DropAction, proposed);
+        QFETCH(Qt::DropAction, reported);
+        WriteFile(PathOf("Racer.ply"), Profile(4, "AB"));
+        Open(PathOf("Racer.ply"));
+        WriteFile(PathOf("Rival.ply"), Profile(8, "RIVAL"));
+        QMimeData data;
+        SetFiles(data, {PathOf("Rival.ply")});
+        QWidget* widget = window.get();
+        if (target != QLatin1String("TFrmMain")) {
+            widget = Find<QWidget>(window.get(), qPrintable(target));
+            QVERIFY(widget != nullptr);
+        }
+
+        const DragResult result = DragAndDrop(widget, data, offered, keys);
+
+        QCOMPARE(result.Proposed, proposed);
+        const bool taken = reported != Qt::IgnoreAction;
+        QCOMPARE(result.Entered, taken);
+        QCOMPARE(result.Dropped, taken);
+        QCOMPARE(result.Reported, reported);
+        QCOMPARE(window->PlrData.FileName, PathOf(taken ? "Rival.ply" : "Racer.ply"));
+        QCOMPARE(Plate()->text(), QLatin1String(taken ? "RIVAL" : "AB"));
+        QCOMPARE(ReadFile(PathOf("Rival.ply")), Profile(8, "RIVAL"));
+    }
+
+    // File names are bytes on Linux and need not be UTF-8; a file manager's address carries
+    // them percent-encoded. Such a file opens, shows its name with a replacement character,
+    // and Save proposes it and writes into that very file.
+    void droppedFileWhoseNameIsNotUtf8() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names are UTF-16, which an address spells as text");
+#else
+        const std::filesystem::path file(QFile::encodeName(dir->path()).toStdString() +
+                                         "/R\xFF.ply");
+        const QByteArray bytes = Profile(6, "AB");
+        const auto write = [&file](const QByteArray& content) {
+            std::ofstream out(file, std::ios::binary);
+            out.write(content.constData(), content.size());
+            return out.good();
+        };
+        const auto read = [&file] {
+            std::ifstream in(file, std::ios::binary);
+            return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+        };
+        QVERIFY(write(bytes));
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(dir->path(), "/") +
+                                        "/R%FF.ply")});
+
+        QVERIFY(DragAndDrop(window.get(), data).Dropped);
+
+        QCOMPARE(modals->Boxes.size(), 0);
+        const QString shown = PathOf(QStringLiteral("R\uFFFD.ply"));
+        QCOMPARE(window->PlrData.FileName, shown);
+        QCOMPARE(PlayerName(), QStringLiteral("R\uFFFD"));
+        QCOMPARE(Panel1(), shown);
+        QCOMPARE(Style()->value(), 6);
+        QCOMPARE(Plate()->text(), QStringLiteral("AB"));
+
+        TypePlate(QStringLiteral("CD"));
+        Save(shown);
+        QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), shown);
+        QCOMPARE(modals->Boxes.size(), 0);
+        QCOMPARE(read(), Patched(bytes, 6, "CD"));
+        QVERIFY(!QFile::exists(shown));
+        QCOMPARE(PlayerName(), QStringLiteral("R\uFFFD"));
+#endif
     }
 
     void textDroppedOnThePlateFieldStaysText() {
@@ -574,6 +689,20 @@ private slots:
         // A failed save says nothing of the kind.
         Save(PathOf("nowhere/Racer.ply"));
         QCOMPARE(modals->Boxes.size(), 1);
+        QCOMPARE(Panel0(), QString());
+    }
+
+    // The save's message speaks of the profile saved: it goes when another profile opens, and
+    // stays when an Open fails and the saved profile stays loaded.
+    void openingAnotherProfileClearsTheSaveMessage() {
+        OpenWritten(PathOf("Racer.ply"), Profile(3, "AB"));
+        Save(PathOf("Racer.ply"));
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ")), qPrintable(Panel0()));
+        Open(PathOf("Missing.ply"));
+        QCOMPARE(modals->Boxes.size(), 1);
+        QVERIFY2(Panel0().startsWith(QStringLiteral("Saved ")), qPrintable(Panel0()));
+        OpenWritten(PathOf("Rival.ply"), Profile(8, "CD"));
+        QCOMPARE(window->PlrData.FileName, PathOf("Rival.ply"));
         QCOMPARE(Panel0(), QString());
     }
 
@@ -645,6 +774,37 @@ private slots:
         QCOMPARE(modals->Boxes.size(), 2);
         QCOMPARE(ReadFile(PathOf("A.ply")), a);
         QCOMPARE(ReadFile(PathOf("B.ply")), b);
+    }
+
+    void heldStepButtonStopsAtAnErrorBox_data() {
+        QTest::addColumn<quint8>("start");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("broken"); // the style whose custom suit is an empty file
+        QTest::newRow("down onto 32") << quint8(33) << "DownButton" << 32;
+        QTest::newRow("up onto 25") << quint8(24) << "UpButton" << 25;
+    }
+
+    // Holding a step button until it steps onto a custom suit that cannot be loaded: the box
+    // comes up in the middle of the gesture and takes the release. The style stays where the
+    // failed step left it, and nothing steps on behind the box or after it.
+    void heldStepButtonStopsAtAnErrorBox() {
+        QFETCH(quint8, start);
+        QFETCH(QString, button);
+        QFETCH(int, broken);
+        WriteFile(SuitsDir() + QStringLiteral("/%1.jpg").arg(broken), QByteArray());
+        OpenWritten(PathOf("Racer.ply"), Profile(start, "AB"));
+        FIND(step, QAbstractButton, Style(), qPrintable(button));
+
+        QTest::mousePress(step, Qt::LeftButton);
+        QTRY_COMPARE(modals->Boxes.size(), 1);
+        QVERIFY(modals->Boxes[0].ErrorBoxWithOk);
+        QVERIFY(!step->isDown());
+        QCOMPARE(Style()->value(), broken);
+        QCOMPARE(window->PlrData.DriverStyle, broken);
+        QVERIFY(!QTest::qWaitFor([this, broken] { return Style()->value() != broken; }, 500));
+        QTest::mouseRelease(step, Qt::LeftButton);
+        QCOMPARE(Style()->value(), broken);
+        QCOMPARE(modals->Boxes.size(), 1);
     }
 };
 
