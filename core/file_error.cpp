@@ -2,7 +2,12 @@
 // The error category of the profile core's own file reasons.
 #include "core/file_error.h"
 
+#include "core/program_text.h"
+
 #include <cerrno>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <string>
 
 namespace quellory {
@@ -16,7 +21,7 @@ public:
     std::string message(int condition) const override {
         switch (static_cast<FileError>(condition)) {
         case FileError::NotARegularFile:
-            return "Not a regular file";
+            return QUELLORY_TRANSLATE_NOOP("FileError", "Not a regular file");
         }
         return "Unknown file error";
     }
@@ -37,6 +42,23 @@ std::error_code LastSystemError() noexcept {
     // A call that failed without saying why still failed: report it as an I/O error.
     const int reason = errno;
     return {reason != 0 ? reason : EIO, std::generic_category()};
+}
+
+std::string ReasonText(const std::error_code& reason) {
+    std::string text = reason.message();
+#ifdef _WIN32
+    if (&reason.category() == &FileErrorCategory())
+        return text;
+    const int length = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    std::wstring words(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), length, words.data(), wide);
+    const int narrow =
+        WideCharToMultiByte(CP_UTF8, 0, words.data(), wide, nullptr, 0, nullptr, nullptr);
+    text.assign(static_cast<std::size_t>(narrow), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, words.data(), wide, text.data(), narrow, nullptr, nullptr);
+#endif
+    return text;
 }
 
 } // namespace quellory

@@ -3,6 +3,7 @@
 // reasons: both travel as std::error_code, whose message() is the text the user reads.
 #pragma once
 
+#include <string>
 #include <system_error>
 
 namespace quellory {
@@ -17,6 +18,10 @@ std::error_code make_error_code(FileError error) noexcept;
 
 // The reason of the last failed C library or system call, from errno.
 std::error_code LastSystemError() noexcept;
+
+// The words of `reason` in UTF-8, for texts that carry file names beside them. The system
+// writes its messages in its own encoding, on Windows the ANSI code page.
+std::string ReasonText(const std::error_code& reason);
 
 } // namespace quellory
 

@@ -7,6 +7,7 @@
 #include "core/file_error.h"
 #include "core/jpeg_scans.h"
 #include "core/native_file.h"
+#include "core/program_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -187,8 +188,9 @@ Outcome Run(Job& job) {
 
 // What the user reads when a picture does not fit into memory; the reason is the system's.
 PictureError NotEnoughMemory() {
-    return PictureError("There is not enough memory to show the picture",
-                        std::make_error_code(std::errc::not_enough_memory).message());
+    return PictureError(
+        QUELLORY_TRANSLATE_NOOP("PictureError", "There is not enough memory to show the picture"),
+        {}, ReasonText(std::make_error_code(std::errc::not_enough_memory)));
 }
 
 void Throw(const Job& job, Outcome outcome) {
@@ -196,15 +198,20 @@ void Throw(const Job& job, Outcome outcome) {
     case Outcome::Decoded:
         return;
     case Outcome::LibraryError:
-        throw PictureError("JPEG error #" + std::to_string(job.Code), job.Message);
+        throw PictureError(QUELLORY_TRANSLATE_NOOP("PictureError", "JPEG error #%1"),
+                           {std::to_string(job.Code)}, job.Message);
     case Outcome::TooLarge:
-        throw PictureError("The picture is too large: " + std::to_string(job.Width) + " x " +
-                           std::to_string(job.Height) + " pixels, at most " +
-                           std::to_string(kMaxPictureSide) + " x " +
-                           std::to_string(kMaxPictureSide) + " are shown");
+        throw PictureError(
+            QUELLORY_TRANSLATE_NOOP("PictureError",
+                                    "The picture is too large: %1 x %2 pixels, at most %3 x %3 "
+                                    "are shown"),
+            {std::to_string(job.Width), std::to_string(job.Height),
+             std::to_string(kMaxPictureSide)});
     case Outcome::TooManyScans:
-        throw PictureError("The picture has more than " + std::to_string(kMaxScans) +
-                           " scans, more than any picture needs");
+        throw PictureError(
+            QUELLORY_TRANSLATE_NOOP(
+                "PictureError", "The picture has more than %1 scans, more than any picture needs"),
+            {std::to_string(kMaxScans)});
     case Outcome::OutOfMemory:
         throw NotEnoughMemory();
     }
@@ -224,10 +231,13 @@ std::span<const std::uint8_t> ReadRest(std::FILE* file, std::unique_ptr<std::uin
     std::error_code error;
     const std::optional<std::uint64_t> size = detail::BytesLeft(file, error);
     if (!size)
-        throw PictureError("The picture file cannot be read", error.message());
+        throw PictureError(
+            QUELLORY_TRANSLATE_NOOP("PictureError", "The picture file cannot be read"), {},
+            ReasonText(error));
     if (*size > kMaxJpegFileSize)
-        throw PictureError("The picture file is larger than " +
-                           std::to_string(kMaxJpegFileSize / (1024 * 1024)) + " MB");
+        throw PictureError(
+            QUELLORY_TRANSLATE_NOOP("PictureError", "The picture file is larger than %1 MB"),
+            {std::to_string(kMaxJpegFileSize / (1024 * 1024))});
     const auto wanted = static_cast<std::size_t>(*size);
     bytes = std::make_unique_for_overwrite<std::uint8_t[]>(wanted);
     std::size_t count = 0;
@@ -236,7 +246,9 @@ std::span<const std::uint8_t> ReadRest(std::FILE* file, std::unique_ptr<std::uin
         const std::size_t read = std::fread(bytes.get() + count, 1, asked, file);
         count += read;
         if (std::ferror(file) != 0)
-            throw PictureError("The picture file cannot be read", LastSystemError().message());
+            throw PictureError(
+                QUELLORY_TRANSLATE_NOOP("PictureError", "The picture file cannot be read"), {},
+                ReasonText(LastSystemError()));
         // A file that became shorter meanwhile gives what it still holds.
         if (read < asked || HasTooManyScans({bytes.get(), count}))
             break;

@@ -3,8 +3,10 @@
 #include "core/style_pictures.h"
 
 #include "core/embedded_resources.h"
+#include "core/file_error.h"
 #include "core/jpeg_decoder.h"
 #include "core/native_file.h"
+#include "core/program_text.h"
 
 #include <system_error>
 
@@ -36,21 +38,28 @@ auto Load(const fs::path& suitsDir, const PictureSource& source, DecodeFn decode
         std::error_code error;
         const detail::FilePtr stream = detail::OpenForReading(file, error);
         if (!stream)
-            throw PictureError("Cannot open file \"" + Utf8(file) + "\".", error.message());
+            throw PictureError(QUELLORY_TRANSLATE_NOOP("PictureError", "Cannot open file \"%1\"."),
+                               {Utf8(file)}, ReasonText(error));
         try {
             return decode(JpegInput(stream.get()));
-        } catch (const PictureError& failure) {
-            const std::string reason = failure.Reason.empty() ? "" : failure.Reason + "\n";
-            throw PictureError(failure.what(), reason + Utf8(file));
+        } catch (PictureError& failure) {
+            failure.Reason =
+                failure.Reason.empty() ? Utf8(file) : failure.Reason + "\n" + Utf8(file);
+            throw;
         }
     }
     const auto bytes = FindEmbeddedResource(kPictureType, source.Name);
     if (!bytes)
-        throw PictureError("Resource " + source.Name + " not found");
+        throw PictureError(QUELLORY_TRANSLATE_NOOP("PictureError", "Resource %1 not found"),
+                           {source.Name});
     return decode(JpegInput(*bytes));
 }
 
 } // namespace
+
+PictureError::PictureError(std::string text, std::vector<std::string> arguments, std::string reason)
+    : std::runtime_error(FormatText(text, arguments)), Text(std::move(text)),
+      Arguments(std::move(arguments)), Reason(std::move(reason)) {}
 
 fs::path SuitsDirFor(const fs::path& executable) {
     std::error_code error;

@@ -29,13 +29,17 @@ struct Picture {
     std::vector<std::uint8_t> Rgb; // Width * Height * 3 bytes, R G B
 };
 
-// A picture that cannot be found, opened or decoded. what() is the program's message; Reason
-// says why in the system's or the decoder's own words and names the file, for the error box's
-// informative text.
+// A picture that cannot be found, opened or decoded. what() is the program's message in
+// English; Text is that message before its %1, %2, ... were filled in with Arguments, by which
+// the window finds it in the user's language (core/program_text.h). Reason says why in the
+// system's or the decoder's own words and names the file, for the error box's informative text;
+// it is UTF-8.
 struct PictureError : std::runtime_error {
-    explicit PictureError(const std::string& message, std::string reason = {})
-        : std::runtime_error(message), Reason(std::move(reason)) {}
+    explicit PictureError(std::string text, std::vector<std::string> arguments = {},
+                          std::string reason = {});
 
+    std::string Text;
+    std::vector<std::string> Arguments;
     std::string Reason;
 };
 

@@ -170,7 +170,7 @@ QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("LFS Player Profiles (*.ply)"));
+    dialog->setNameFilter(QCoreApplication::translate("TFrmMain", "LFS Player Profiles (*.ply)"));
     dialog->setDefaultSuffix(QStringLiteral("ply"));
     if (mode == QFileDialog::AcceptSave) {
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -462,8 +462,8 @@ void TFrmMain::ActFileOpenExecute() {
         }
         // The dialog is built on first use: it is not needed to show the window.
         if (OpenDialog == nullptr) {
-            OpenDialog = MakeProfileDialog(this, QStringLiteral("Open Player Profile"),
-                                           QFileDialog::AcceptOpen);
+            OpenDialog =
+                MakeProfileDialog(this, tr("Open Player Profile"), QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
         if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
@@ -483,7 +483,7 @@ void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& sho
         std::error_code error;
         const std::optional<quellory::ProfileFields> fields = quellory::ReadProfile(path, error);
         if (!fields) {
-            TApplication::ShowProfileError(QStringLiteral("Could not open player profile."),
+            TApplication::ShowProfileError(tr("Could not open player profile."),
                                            TApplication::SystemReason(error), this);
             return;
         }
@@ -536,8 +536,8 @@ bool TFrmMain::ActFileSaveExecute() {
     try {
         // The dialog is built on first use: it is not needed to show the window.
         if (SaveDialog == nullptr) {
-            SaveDialog = MakeProfileDialog(this, QStringLiteral("Save Player Profile"),
-                                           QFileDialog::AcceptSave);
+            SaveDialog =
+                MakeProfileDialog(this, tr("Save Player Profile"), QFileDialog::AcceptSave);
             SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
         }
         ActFileSaveBeforeExecute();
@@ -564,11 +564,10 @@ bool TFrmMain::ActFileSaveAccept() {
         if (failedFile == quellory::ProfileRole::LoadedProfile) {
             // The reason is about the opened profile, the source of the new copy, not the file
             // the user chose: the box names it.
-            reason = QStringLiteral("The opened profile %1 cannot be read: %2")
+            reason = tr("The opened profile %1 cannot be read: %2")
                          .arg(QFileInfo(PlrData.FileName).fileName(), reason);
         }
-        TApplication::ShowProfileError(QStringLiteral("Could not save player profile."), reason,
-                                       this);
+        TApplication::ShowProfileError(tr("Could not save player profile."), reason, this);
         return false;
     }
     // The file is not read back: the editors keep showing what was saved.
@@ -578,7 +577,7 @@ bool TFrmMain::ActFileSaveAccept() {
     ui->EditPlayerName->setText(PlrData.PlayerName);
     ShowProfilePath(target);
     RememberSavedFields();
-    ShowHintMessage(QStringLiteral("Saved "), target);
+    ShowHintMessage(tr("Saved "), target);
     return true;
 }
 
@@ -641,11 +640,10 @@ bool TFrmMain::ConfirmUnsavedChanges() {
 
 bool TFrmMain::AskToSaveChanges() {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("Do you want to save the changes to the player profile of "
-                                   "\u201C%1\u201D?")
+                    tr("Do you want to save the changes to the player profile of “%1”?")
                         .arg(PlrData.PlayerName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Your changes are lost if you do not save them."));
+    box.setInformativeText(tr("Your changes are lost if you do not save them."));
     box.setDefaultButton(QMessageBox::Save);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {

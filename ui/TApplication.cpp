@@ -2,6 +2,7 @@
 // The application object and its error boxes.
 #include "ui/TApplication.h"
 
+#include "core/file_error.h"
 #include "core/style_pictures.h"
 #include "ui/TOfficeStyle.h"
 
@@ -59,12 +60,30 @@ void TApplication::ShowError(const QString& message, const QString& reason, QWid
 
 void TApplication::ShowProfileError(const QString& message, const QString& reason,
                                     QWidget* parent) {
-    ShowErrorBox(QStringLiteral("Error"), message, reason, parent);
+    ShowErrorBox(tr("Error"), message, reason, parent);
+}
+
+QString TApplication::PictureMessage(const quellory::PictureError& error) {
+    const QString text = translate("PictureError", error.Text.c_str());
+    // The arguments go in by their numbers, all at once: one that holds "%1" stays as it is.
+    QString message;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = text.at(i) == QLatin1Char('%') && i + 1 < text.size()
+                               ? text.at(i + 1).digitValue()
+                               : -1;
+        if (number < 1 || static_cast<std::size_t>(number) > error.Arguments.size()) {
+            message += text.at(i);
+            continue;
+        }
+        message += ProgramText(error.Arguments[static_cast<std::size_t>(number) - 1]);
+        ++i;
+    }
+    return message;
 }
 
 void TApplication::ShowException(const std::exception& error, QWidget* parent) {
     if (const auto* picture = dynamic_cast<const quellory::PictureError*>(&error)) {
-        ShowError(ProgramText(picture->what()), ProgramText(picture->Reason), parent);
+        ShowError(PictureMessage(*picture), ProgramText(picture->Reason), parent);
     } else if (dynamic_cast<const std::system_error*>(&error) != nullptr) {
         ShowError(SystemText(error.what()), QString(), parent);
     } else {
@@ -73,5 +92,9 @@ void TApplication::ShowException(const std::exception& error, QWidget* parent) {
 }
 
 QString TApplication::SystemReason(const std::error_code& reason) {
+    // The program's own reasons are in its own words, which have translations.
+    if (reason.category() == quellory::FileErrorCategory()) {
+        return translate("FileError", reason.message().c_str());
+    }
     return SystemText(reason.message());
 }

@@ -7,6 +7,10 @@
 #include <exception>
 #include <system_error>
 
+namespace quellory {
+struct PictureError;
+}
+
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -30,6 +34,10 @@ public:
     // ShowError for a caught exception: its message, and a picture's reason with the file.
     static void ShowException(const std::exception& error, QWidget* parent = nullptr);
 
-    // The system's words for `reason`, decoded as the boxes decode every text of the system.
+    // The system's words for `reason`, decoded as the boxes decode every text of the system; a
+    // reason of the program's own in the user's language.
     static QString SystemReason(const std::error_code& reason);
+
+    // The message of a picture that cannot be shown, in the user's language.
+    static QString PictureMessage(const quellory::PictureError& error);
 };

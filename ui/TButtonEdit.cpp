@@ -5,6 +5,7 @@
 #include "core/plate_text.h"
 #include "ui/TEditButton.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStyleOptionFrame>
@@ -52,15 +53,16 @@ private:
 QString Quoted(char32_t character) {
     const QString text = QString::fromUcs4(&character, 1);
     if (QChar::isPrint(character) && !QChar::isSpace(character))
-        return QStringLiteral("\u201C%1\u201D").arg(text);
-    return QStringLiteral("The character U+%1")
+        return QCoreApplication::translate("TButtonEdit", "“%1”").arg(text);
+    return QCoreApplication::translate("TButtonEdit", "The character U+%1")
         .arg(QString::number(uint{character}, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 QString RefusalReason(std::optional<char32_t> character) {
     if (character)
-        return QStringLiteral("%1 cannot be stored in a number plate").arg(Quoted(*character));
-    return QStringLiteral("A number plate holds at most %1 characters")
+        return QCoreApplication::translate("TButtonEdit", "%1 cannot be stored in a number plate")
+            .arg(Quoted(*character));
+    return QCoreApplication::translate("TButtonEdit", "A number plate holds at most %1 characters")
         .arg(TButtonEdit::kMaxCharacters);
 }
 
@@ -86,10 +88,9 @@ TButtonEdit::TButtonEdit(QWidget* parent) : QLineEdit(parent) {
             [this, validator] { emit inputRefused(RefusalReason(validator->TakeRefused())); });
     setAlignment(Qt::AlignCenter);
 
-    m_buttons = {MakeTextButton(this, 0, QStringLiteral("F"),
-                                QStringLiteral("Preview a front plate (white)")),
-                 MakeTextButton(this, 1, QStringLiteral("R"),
-                                QStringLiteral("Preview a rear plate (yellow)"))};
+    // The plate marks F and R stay as they are in every language, as Alt+R does.
+    m_buttons = {MakeTextButton(this, 0, QStringLiteral("F"), tr("Preview a front plate (white)")),
+                 MakeTextButton(this, 1, QStringLiteral("R"), tr("Preview a rear plate (yellow)"))};
     m_buttons[kDefaultButton]->setDefault(true);
     // Enter is F's key inside the field; R has one of its own, as a dialog's buttons have access
     // keys, so that the keyboard reaches both. Its tooltip names it, as the actions' tooltips do.

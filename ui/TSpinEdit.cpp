@@ -28,9 +28,9 @@ TEditButton* MakeSpinButton(QWidget* parent, const char* name, Qt::ArrowType arr
     button->setAutoRepeat(true);
     // The arrows say nothing to a screen reader; their names do.
     const bool up = arrow == Qt::UpArrow;
-    button->setAccessibleName(up ? QStringLiteral("Step up") : QStringLiteral("Step down"));
-    button->setAccessibleDescription(up ? QStringLiteral("Raises the value by one.")
-                                        : QStringLiteral("Lowers the value by one."));
+    button->setAccessibleName(up ? TSpinEdit::tr("Step up") : TSpinEdit::tr("Step down"));
+    button->setAccessibleDescription(up ? TSpinEdit::tr("Raises the value by one.")
+                                        : TSpinEdit::tr("Lowers the value by one."));
     return button;
 }
 
