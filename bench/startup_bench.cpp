@@ -293,6 +293,16 @@ int main(int argc, char** argv) {
             {"xcb (Xvfb)",
              {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + *xserver.Display(), runtimeVariable}});
     }
+    // Quellory starts in the user's language: English, the texts it is written in, and German,
+    // which loads its own translation and Qt's. The minimal program has no words to translate.
+    for (std::size_t count = platforms.size(), p = 0; p < count; ++p) {
+        Platform german = platforms[p];
+        german.Name += ", de";
+        german.Environment.push_back("LANGUAGE=de");
+        platforms[p].Name += ", en";
+        platforms[p].Environment.push_back("LANGUAGE=en");
+        platforms.push_back(std::move(german));
+    }
 
     std::vector<Figures> figures(platforms.size());
     // A first untimed run of each brings the files into the page cache for both alike.
@@ -327,7 +337,7 @@ int main(int argc, char** argv) {
         const double ours = Median(figures[p].Times[0]), minimal = Median(figures[p].Times[1]);
         const double oursCpu = Median(figures[p].CpuTimes[0]);
         const double minimalCpu = Median(figures[p].CpuTimes[1]);
-        SummaryLine("  %-11s %s %6.1f ms  %s %6.1f ms  ratio %.2f (goal at most %.2f: %s)   "
+        SummaryLine("  %-16s %s %6.1f ms  %s %6.1f ms  ratio %.2f (goal at most %.2f: %s)   "
                     "cpu %5.1f / %5.1f ms  ratio %.2f\n",
                     platforms[p].Name.c_str(), names[0], ours, names[1], minimal, ours / minimal,
                     kTimeGoal, Verdict(ours / minimal, kTimeGoal), oursCpu, minimalCpu,
@@ -339,7 +349,7 @@ int main(int argc, char** argv) {
             if (!instructions[p][0] || !instructions[p][1])
                 continue;
             const double ours = *instructions[p][0] / 1e6, minimal = *instructions[p][1] / 1e6;
-            SummaryLine("  %-11s %s %6.1f M   %s %6.1f M   ratio %.2f (goal at most %.2f: %s)\n",
+            SummaryLine("  %-16s %s %6.1f M   %s %6.1f M   ratio %.2f (goal at most %.2f: %s)\n",
                         platforms[p].Name.c_str(), names[0], ours, names[1], minimal,
                         ours / minimal, kTimeGoal, Verdict(ours / minimal, kTimeGoal));
         }
@@ -349,7 +359,7 @@ int main(int argc, char** argv) {
     SummaryLine("Peak memory: maximum resident set size (medians)\n");
     for (std::size_t p = 0; p < platforms.size(); ++p) {
         const double ours = Median(figures[p].Memory[0]), minimal = Median(figures[p].Memory[1]);
-        SummaryLine("  %-11s %s %6.1f MB  %s %6.1f MB  ratio %.2f (goal at most %.2f: %s)\n",
+        SummaryLine("  %-16s %s %6.1f MB  %s %6.1f MB  ratio %.2f (goal at most %.2f: %s)\n",
                     platforms[p].Name.c_str(), names[0], ours, names[1], minimal, ours / minimal,
                     kMemoryGoal, Verdict(ours / minimal, kMemoryGoal));
     }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,16 +22,17 @@ QString QtTranslationsDir() {
 }
 
 // Loads `name`_`language` from `dir` into a new translator owned by `application`, and
-// installs it; false when there is no such translation.
-bool Install(QCoreApplication& application, const QString& name, const QString& language,
-             const QString& dir) {
+// installs it; null when there is no such translation. QTranslator falls back from "de_AT" to
+// "de" by itself.
+QTranslator* Install(QCoreApplication& application, const QString& name, const QString& language,
+                     const QString& dir) {
     auto* translator = new QTranslator(&application);
     if (!translator->load(name + QLatin1Char('_') + language, dir)) {
         delete translator;
-        return false;
+        return nullptr;
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    return translator;
 }
 
 } // namespace
@@ -38,23 +40,19 @@ bool Install(QCoreApplication& application, const QString& name, const QString& 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
     for (QString language : locale.uiLanguages()) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        // "pt_BR" before "pt", "de_Latn_AT" before "de_Latn" before "de".
-        for (;;) {
-            // English is what the program is written in: a user who prefers it over the
-            // languages after it gets no translation.
-            if (language == QLatin1String("en")) {
-                return {};
-            }
-            if (Install(application, QStringLiteral("quellory"), language, kOwnTranslations)) {
-                // Qt's own texts follow in the language found; a Qt without them stays English.
-                Install(application, QStringLiteral("qtbase"), language, QtTranslationsDir());
-                return language;
-            }
-            const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
-            if (cut < 0) {
-                break;
-            }
-            language.truncate(cut);
+        // English is what the program is written in: a user who prefers it over the languages
+        // after it gets no translation.
+        if (language.section(QLatin1Char('_'), 0, 0) == QLatin1String("en")) {
+            return {};
+        }
+        if (const QTranslator* own =
+                Install(application, QStringLiteral("quellory"), language, kOwnTranslations)) {
+            // The language of the file found: "de" for "de_Latn_AT".
+            const QString found =
+                QFileInfo(own->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
+            // Qt's own texts follow in that language; a Qt without them stays English.
+            Install(application, QStringLiteral("qtbase"), found, QtTranslationsDir());
+            return found;
         }
     }
     return {};
