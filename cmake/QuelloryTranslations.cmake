@@ -11,11 +11,24 @@ foreach(language IN LISTS QUELLORY_LANGUAGES)
     list(APPEND quellory_ts_files "${PROJECT_SOURCE_DIR}/translations/quellory_${language}.ts")
 endforeach()
 
+# The texts are the windows' and the core's: the core marks its own with
+# QUELLORY_TRANSLATE_NOOP (core/program_text.h), which lupdate takes as QT_TRANSLATE_NOOP.
+set(quellory_translated_sources)
+foreach(target IN ITEMS quellory_ui quellory_core)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    list(TRANSFORM sources PREPEND "${dir}/")
+    list(APPEND quellory_translated_sources ${sources})
+endforeach()
+list(FILTER quellory_translated_sources INCLUDE REGEX "\\.(cpp|h|ui)$")
+
 # No source locations in the .ts files: a line moved in the code changes no translation file.
 qt_add_translations(quellory_ui
     TS_FILES ${quellory_ts_files}
+    SOURCES ${quellory_translated_sources}
     RESOURCE_PREFIX /i18n
     LUPDATE_OPTIONS -locations none -no-obsolete
+        -tr-function-alias QT_TRANSLATE_NOOP+=QUELLORY_TRANSLATE_NOOP
     LRELEASE_OPTIONS -nounfinished)
 
 if(WIN32)
