@@ -5,502 +5,502 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa gracza</translation>
     </message>
     <message>
         <source>The player&apos;s name: the file name of the loaded profile without its extension. Read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa gracza: nazwa pliku wczytanego profilu bez rozszerzenia. Tylko do odczytu.</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl kierowcy</translation>
     </message>
     <message>
         <source>The driver style, 0 to 33. Up and Down step it by one, Page Up and Page Down by ten; the picture shows the driver wearing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl kierowcy, od 0 do 33. Strzałki w górę i w dół zmieniają go o jeden, Page Up i Page Down o dziesięć; obraz pokazuje kierowcę w tym stylu.</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica rejestracyjna</translation>
     </message>
     <message>
         <source>The number plate, at most 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica rejestracyjna, najwyżej 8 znaków.</translation>
     </message>
     <message>
         <source>Front plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przednia tablica</translation>
     </message>
     <message>
         <source>Shows the plate white, as on the front of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tablicę białą, jak z przodu samochodu.</translation>
     </message>
     <message>
         <source>Rear plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylna tablica</translation>
     </message>
     <message>
         <source>Shows the plate yellow, as on the rear of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tablicę żółtą, jak z tyłu samochodu.</translation>
     </message>
     <message>
         <source>Driver picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz kierowcy</translation>
     </message>
     <message>
         <source>The driver wearing the selected style, or the Quellory logo while no profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierowca w wybranym stylu lub logo Quellory, gdy nie wczytano żadnego profilu.</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu główne</translation>
     </message>
     <message>
         <source>The File, Edit and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Plik, Edycja i Pomoc.</translation>
     </message>
     <message>
         <source>Buttons for the commands of the menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski poleceń z menu.</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse and the path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź do elementu pod kursorem myszy i ścieżka wczytanego profilu.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpowiedź do elementu pod kursorem myszy.</translation>
     </message>
     <message>
         <source>Profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka profilu</translation>
     </message>
     <message>
         <source>The full path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna ścieżka wczytanego profilu.</translation>
     </message>
     <message>
         <source>Quellory icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona Quellory</translation>
     </message>
     <message>
         <source>The program&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona programu.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera stronę internetową twórcy w przeglądarce.</translation>
     </message>
     <message>
         <source>Writes an e-mail to the developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy wiadomość e-mail do autora programu.</translation>
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka okno informacji o programie.</translation>
     </message>
     <message>
         <source>Driver styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Style kierowcy</translation>
     </message>
     <message>
         <source>Every driver style with the picture it shows. The arrow keys move, Enter picks the style and Escape keeps the one you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie style kierowcy wraz z obrazami. Strzałki przesuwają zaznaczenie, Enter wybiera styl, a Escape zachowuje dotychczasowy.</translation>
     </message>
     <message>
         <source>Picks the selected style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybiera zaznaczony styl.</translation>
     </message>
     <message>
         <source>Closes the gallery and keeps the style you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka galerię i zachowuje dotychczasowy styl.</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 <context>
     <name>PictureError</name>
     <message>
         <source>There is not enough memory to show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby wyświetlić obraz</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG nr %1</translation>
     </message>
     <message>
         <source>The picture is too large: %1 x %2 pixels, at most %3 x %3 are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest za duży: %1 x %2 pikseli, można wyświetlić najwyżej %3 x %3</translation>
     </message>
     <message>
         <source>The picture has more than %1 scans, more than any picture needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba skanów obrazu przekracza %1, a tylu nie potrzebuje żaden obraz</translation>
     </message>
     <message>
         <source>The picture file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku obrazu</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik obrazu jest większy niż %1 MB</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”.</translation>
     </message>
     <message>
         <source>Resource %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono zasobu %1</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>TButtonEdit</name>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>The character U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Znak U+%1</translation>
     </message>
     <message>
         <source>%1 cannot be stored in a number plate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może się znaleźć na tablicy rejestracyjnej</translation>
     </message>
     <message>
         <source>A number plate holds at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica rejestracyjna mieści najwyżej %1 znaków</translation>
     </message>
     <message>
         <source>Preview a front plate (white)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd przedniej tablicy (białej)</translation>
     </message>
     <message>
         <source>Preview a rear plate (yellow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd tylnej tablicy (żółtej)</translation>
     </message>
 </context>
 <context>
     <name>TFrmAbout</name>
     <message>
         <source>Visit the Quellory developers&apos; web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź stronę internetową twórców Quellory</translation>
     </message>
     <message>
         <source>Send e-mail to the developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail do autora programu</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platforma:</translation>
     </message>
     <message>
         <source>Available Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna pamięć:</translation>
     </message>
     <message>
         <source>Processor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ procesora:</translation>
     </message>
     <message>
         <source>CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>Dravenmoor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenmoor.</translation>
     </message>
     <message>
         <source>Free software under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji MIT</translation>
     </message>
     <message>
         <source>Version: %1.%2.%3     Build: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: %1.%2.%3     Kompilacja: %4</translation>
     </message>
     <message>
         <source>%1 Mb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Opens an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera istniejący plik</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save the player profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje profil gracza</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Reverts the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnią czynność</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycina zaznaczenie i umieszcza je w schowku</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje zaznaczenie do schowka</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia zawartość schowka</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Erases the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczenie</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Selects all text in the current field</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza cały tekst w bieżącym polu</translation>
     </message>
     <message>
         <source>Choose &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;styl...</translation>
     </message>
     <message>
         <source>Choose Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz styl</translation>
     </message>
     <message>
         <source>Shows all driver styles to choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wszystkie style kierowcy do wyboru</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>About Quellory</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Quellory</translation>
     </message>
     <message>
         <source> Driver Style </source>
-        <translation type="unfinished"></translation>
+        <translation> Styl kierowcy </translation>
     </message>
     <message>
         <source> Player Info </source>
-        <translation type="unfinished"></translation>
+        <translation> Dane gracza </translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa gracza</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl kierowcy</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr rejestracyjny</translation>
     </message>
     <message>
         <source>QLR - Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Menu główne</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>QLR - Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Główny pasek narzędzi</translation>
     </message>
     <message>
         <source>LFS Player Profiles (*.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile graczy LFS (*.ply)</translation>
     </message>
     <message>
         <source>Open Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz profil gracza</translation>
     </message>
     <message>
         <source>Could not open player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć profilu gracza.</translation>
     </message>
     <message>
         <source>Save Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz profil gracza</translation>
     </message>
     <message>
         <source>The opened profile %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać otwartego profilu %1: %2</translation>
     </message>
     <message>
         <source>Could not save player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać profilu gracza.</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano: </translation>
     </message>
     <message>
         <source>Do you want to save the changes to the player profile of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać zmiany w profilu gracza „%1”?</translation>
     </message>
     <message>
         <source>Your changes are lost if you do not save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli nie zapiszesz zmian, zostaną one utracone.</translation>
     </message>
 </context>
 <context>
     <name>TFrmStyles</name>
     <message>
         <source>Choose Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz styl kierowcy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TSpinEdit</name>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz</translation>
     </message>
     <message>
         <source>Raises the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększa wartość o jeden.</translation>
     </message>
     <message>
         <source>Lowers the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsza wartość o jeden.</translation>
     </message>
 </context>
 <context>
     <name>TVersionInfo</name>
     <message>
         <source>Value Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość niedostępna</translation>
     </message>
 </context>
 </TS>
