@@ -5,502 +5,502 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jugador</translation>
     </message>
     <message>
         <source>The player&apos;s name: the file name of the loaded profile without its extension. Read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del jugador: el nombre de archivo del perfil cargado, sin su extensión. Solo lectura.</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto del piloto</translation>
     </message>
     <message>
         <source>The driver style, 0 to 33. Up and Down step it by one, Page Up and Page Down by ten; the picture shows the driver wearing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El aspecto del piloto, de 0 a 33. Arriba y Abajo lo cambian de uno en uno, Re Pág y Av Pág de diez en diez; la imagen muestra al piloto con ese aspecto.</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula</translation>
     </message>
     <message>
         <source>The number plate, at most 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La matrícula, de 8 caracteres como máximo.</translation>
     </message>
     <message>
         <source>Front plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula delantera</translation>
     </message>
     <message>
         <source>Shows the plate white, as on the front of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la matrícula en blanco, como en la parte delantera de un coche.</translation>
     </message>
     <message>
         <source>Rear plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula trasera</translation>
     </message>
     <message>
         <source>Shows the plate yellow, as on the rear of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la matrícula en amarillo, como en la parte trasera de un coche.</translation>
     </message>
     <message>
         <source>Driver picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del piloto</translation>
     </message>
     <message>
         <source>The driver wearing the selected style, or the Quellory logo while no profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El piloto con el aspecto elegido, o el logotipo de Quellory mientras no haya ningún perfil cargado.</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú principal</translation>
     </message>
     <message>
         <source>The File, Edit and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los menús Archivo, Editar y Ayuda.</translation>
     </message>
     <message>
         <source>Buttons for the commands of the menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones para las órdenes de los menús.</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse and the path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sugerencia del elemento bajo el ratón y la ruta del perfil cargado.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerencia</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sugerencia del elemento bajo el ratón.</translation>
     </message>
     <message>
         <source>Profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del perfil</translation>
     </message>
     <message>
         <source>The full path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta completa del perfil cargado.</translation>
     </message>
     <message>
         <source>Quellory icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Quellory</translation>
     </message>
     <message>
         <source>The program&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono del programa.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el sitio web del fabricante en el navegador.</translation>
     </message>
     <message>
         <source>Writes an e-mail to the developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un correo electrónico al desarrollador.</translation>
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana Acerca de.</translation>
     </message>
     <message>
         <source>Driver styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspectos del piloto</translation>
     </message>
     <message>
         <source>Every driver style with the picture it shows. The arrow keys move, Enter picks the style and Escape keeps the one you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los aspectos del piloto con su imagen. Las flechas mueven la selección, Intro elige el aspecto y Escape conserva el que tenía.</translation>
     </message>
     <message>
         <source>Picks the selected style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el aspecto seleccionado.</translation>
     </message>
     <message>
         <source>Closes the gallery and keeps the style you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la galería y conserva el aspecto que tenía.</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>
     <name>PictureError</name>
     <message>
         <source>There is not enough memory to show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para mostrar la imagen</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG n.º %1</translation>
     </message>
     <message>
         <source>The picture is too large: %1 x %2 pixels, at most %3 x %3 are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande: %1 x %2 píxeles, se muestran como máximo %3 x %3</translation>
     </message>
     <message>
         <source>The picture has more than %1 scans, more than any picture needs</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen tiene más de %1 barridos, más de los que necesita cualquier imagen</translation>
     </message>
     <message>
         <source>The picture file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de imagen</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen ocupa más de %1 MB</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1».</translation>
     </message>
     <message>
         <source>Resource %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el recurso %1</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>TButtonEdit</name>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>The character U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>El carácter U+%1</translation>
     </message>
     <message>
         <source>%1 cannot be stored in a number plate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede guardar en una matrícula</translation>
     </message>
     <message>
         <source>A number plate holds at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Una matrícula admite como máximo %1 caracteres</translation>
     </message>
     <message>
         <source>Preview a front plate (white)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de una matrícula delantera (blanca)</translation>
     </message>
     <message>
         <source>Preview a rear plate (yellow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de una matrícula trasera (amarilla)</translation>
     </message>
 </context>
 <context>
     <name>TFrmAbout</name>
     <message>
         <source>Visit the Quellory developers&apos; web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio web de los desarrolladores de Quellory</translation>
     </message>
     <message>
         <source>Send e-mail to the developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un correo electrónico al desarrollador</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma:</translation>
     </message>
     <message>
         <source>Available Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponible:</translation>
     </message>
     <message>
         <source>Processor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de procesador:</translation>
     </message>
     <message>
         <source>CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Dravenmoor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenmoor.</translation>
     </message>
     <message>
         <source>Free software under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre bajo la licencia MIT</translation>
     </message>
     <message>
         <source>Version: %1.%2.%3     Build: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1.%2.%3     Compilación: %4</translation>
     </message>
     <message>
         <source>%1 Mb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Opens an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo existente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save the player profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el perfil del jugador</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la aplicación</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Reverts the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace la última acción</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta la selección y la pone en el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selección en el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el contenido del portapapeles</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Erases the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la selección</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Selects all text in the current field</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todo el texto del campo actual</translation>
     </message>
     <message>
         <source>Choose &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir aspecto...</translation>
     </message>
     <message>
         <source>Choose Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir aspecto</translation>
     </message>
     <message>
         <source>Shows all driver styles to choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra todos los aspectos del piloto para elegir uno</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Quellory</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quellory</translation>
     </message>
     <message>
         <source> Driver Style </source>
-        <translation type="unfinished"></translation>
+        <translation> Aspecto del piloto </translation>
     </message>
     <message>
         <source> Player Info </source>
-        <translation type="unfinished"></translation>
+        <translation> Datos del jugador </translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jugador</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto del piloto</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula</translation>
     </message>
     <message>
         <source>QLR - Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Menú principal</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>QLR - Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Barra de herramientas principal</translation>
     </message>
     <message>
         <source>LFS Player Profiles (*.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de jugador de LFS (*.ply)</translation>
     </message>
     <message>
         <source>Open Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir perfil de jugador</translation>
     </message>
     <message>
         <source>Could not open player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el perfil del jugador.</translation>
     </message>
     <message>
         <source>Save Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil de jugador</translation>
     </message>
     <message>
         <source>The opened profile %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el perfil abierto %1: %2</translation>
     </message>
     <message>
         <source>Could not save player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el perfil del jugador.</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: </translation>
     </message>
     <message>
         <source>Do you want to save the changes to the player profile of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios en el perfil del jugador «%1»?</translation>
     </message>
     <message>
         <source>Your changes are lost if you do not save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no los guarda, los cambios se perderán.</translation>
     </message>
 </context>
 <context>
     <name>TFrmStyles</name>
     <message>
         <source>Choose Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir aspecto del piloto</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TSpinEdit</name>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir</translation>
     </message>
     <message>
         <source>Raises the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta el valor en uno.</translation>
     </message>
     <message>
         <source>Lowers the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuye el valor en uno.</translation>
     </message>
 </context>
 <context>
     <name>TVersionInfo</name>
     <message>
         <source>Value Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor no disponible</translation>
     </message>
 </context>
 </TS>

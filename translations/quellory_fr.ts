@@ -5,502 +5,502 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>The player&apos;s name: the file name of the loaded profile without its extension. Read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du joueur&#xa0;: le nom de fichier du profil chargé, sans son extension. Lecture seule.</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenue du pilote</translation>
     </message>
     <message>
         <source>The driver style, 0 to 33. Up and Down step it by one, Page Up and Page Down by ten; the picture shows the driver wearing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tenue du pilote, de 0 à 33. Haut et Bas la changent d&apos;un cran, Page précédente et Page suivante de dix&#xa0;; l&apos;image montre le pilote qui la porte.</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation</translation>
     </message>
     <message>
         <source>The number plate, at most 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plaque d&apos;immatriculation, 8 caractères au plus.</translation>
     </message>
     <message>
         <source>Front plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque avant</translation>
     </message>
     <message>
         <source>Shows the plate white, as on the front of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la plaque en blanc, comme à l&apos;avant d&apos;une voiture.</translation>
     </message>
     <message>
         <source>Rear plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque arrière</translation>
     </message>
     <message>
         <source>Shows the plate yellow, as on the rear of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la plaque en jaune, comme à l&apos;arrière d&apos;une voiture.</translation>
     </message>
     <message>
         <source>Driver picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du pilote</translation>
     </message>
     <message>
         <source>The driver wearing the selected style, or the Quellory logo while no profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote dans la tenue choisie, ou le logo de Quellory tant qu&apos;aucun profil n&apos;est chargé.</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>The File, Edit and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les menus Fichier, Édition et Aide.</translation>
     </message>
     <message>
         <source>Buttons for the commands of the menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons des commandes des menus.</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse and the path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indication de l&apos;élément sous la souris et le chemin du profil chargé.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indication de l&apos;élément sous la souris.</translation>
     </message>
     <message>
         <source>Profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du profil</translation>
     </message>
     <message>
         <source>The full path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin complet du profil chargé.</translation>
     </message>
     <message>
         <source>Quellory icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Quellory</translation>
     </message>
     <message>
         <source>The program&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;icône du programme.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le site web de l&apos;éditeur dans le navigateur.</translation>
     </message>
     <message>
         <source>Writes an e-mail to the developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit un courriel au développeur.</translation>
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre À propos.</translation>
     </message>
     <message>
         <source>Driver styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenues du pilote</translation>
     </message>
     <message>
         <source>Every driver style with the picture it shows. The arrow keys move, Enter picks the style and Escape keeps the one you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tenues du pilote avec leur image. Les flèches déplacent la sélection, Entrée choisit la tenue et Échap garde celle d&apos;avant.</translation>
     </message>
     <message>
         <source>Picks the selected style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la tenue sélectionnée.</translation>
     </message>
     <message>
         <source>Closes the gallery and keeps the style you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la galerie et garde la tenue d&apos;avant.</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>PictureError</name>
     <message>
         <source>There is not enough memory to show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour afficher l&apos;image</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur JPEG n°&#xa0;%1</translation>
     </message>
     <message>
         <source>The picture is too large: %1 x %2 pixels, at most %3 x %3 are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande&#xa0;: %1 x %2 pixels, %3 x %3 au plus sont affichés</translation>
     </message>
     <message>
         <source>The picture has more than %1 scans, more than any picture needs</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image comporte plus de %1 passes, plus qu&apos;aucune image n&apos;en a besoin</translation>
     </message>
     <message>
         <source>The picture file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier image</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image dépasse %1 Mo</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Resource %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource %1 introuvable</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TButtonEdit</name>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The character U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère U+%1</translation>
     </message>
     <message>
         <source>%1 cannot be stored in a number plate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas figurer sur une plaque d&apos;immatriculation</translation>
     </message>
     <message>
         <source>A number plate holds at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Une plaque d&apos;immatriculation compte au plus %1 caractères</translation>
     </message>
     <message>
         <source>Preview a front plate (white)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d&apos;une plaque avant (blanche)</translation>
     </message>
     <message>
         <source>Preview a rear plate (yellow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d&apos;une plaque arrière (jaune)</translation>
     </message>
 </context>
 <context>
     <name>TFrmAbout</name>
     <message>
         <source>Visit the Quellory developers&apos; web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web des développeurs de Quellory</translation>
     </message>
     <message>
         <source>Send e-mail to the developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un courriel au développeur</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateforme&#xa0;:</translation>
     </message>
     <message>
         <source>Available Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible&#xa0;:</translation>
     </message>
     <message>
         <source>Processor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de processeur&#xa0;:</translation>
     </message>
     <message>
         <source>CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Dravenmoor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenmoor.</translation>
     </message>
     <message>
         <source>Free software under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT</translation>
     </message>
     <message>
         <source>Version: %1.%2.%3     Build: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: %1.%2.%3     Build&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 Mb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Opens an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un fichier existant</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save the player profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil du joueur</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;application</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Reverts the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule la dernière action</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe la sélection et la place dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère le contenu du presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Erases the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface la sélection</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sé&amp;lectionner</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Selects all text in the current field</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionne tout le texte du champ actif</translation>
     </message>
     <message>
         <source>Choose &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la &amp;tenue...</translation>
     </message>
     <message>
         <source>Choose Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la tenue</translation>
     </message>
     <message>
         <source>Shows all driver styles to choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche toutes les tenues du pilote pour en choisir une</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Quellory</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quellory</translation>
     </message>
     <message>
         <source> Driver Style </source>
-        <translation type="unfinished"></translation>
+        <translation> Tenue du pilote </translation>
     </message>
     <message>
         <source> Player Info </source>
-        <translation type="unfinished"></translation>
+        <translation> Informations du joueur </translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenue du pilote</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation</translation>
     </message>
     <message>
         <source>QLR - Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Menu principal</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>QLR - Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source>LFS Player Profiles (*.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de joueur LFS (*.ply)</translation>
     </message>
     <message>
         <source>Open Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un profil de joueur</translation>
     </message>
     <message>
         <source>Could not open player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le profil du joueur.</translation>
     </message>
     <message>
         <source>Save Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil du joueur</translation>
     </message>
     <message>
         <source>The opened profile %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ouvert %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not save player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le profil du joueur.</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré&#xa0;: </translation>
     </message>
     <message>
         <source>Do you want to save the changes to the player profile of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications du profil du joueur «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Your changes are lost if you do not save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
 </context>
 <context>
     <name>TFrmStyles</name>
     <message>
         <source>Choose Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la tenue du pilote</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TSpinEdit</name>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
     <message>
         <source>Raises the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente la valeur d&apos;une unité.</translation>
     </message>
     <message>
         <source>Lowers the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue la valeur d&apos;une unité.</translation>
     </message>
 </context>
 <context>
     <name>TVersionInfo</name>
     <message>
         <source>Value Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non disponible</translation>
     </message>
 </context>
 </TS>

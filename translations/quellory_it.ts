@@ -5,502 +5,502 @@
     <name>AccessibleTexts</name>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome giocatore</translation>
     </message>
     <message>
         <source>The player&apos;s name: the file name of the loaded profile without its extension. Read only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del giocatore: il nome del file del profilo caricato, senza estensione. Sola lettura.</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto pilota</translation>
     </message>
     <message>
         <source>The driver style, 0 to 33. Up and Down step it by one, Page Up and Page Down by ten; the picture shows the driver wearing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aspetto del pilota, da 0 a 33. Su e Giù lo cambiano di uno, Pag Su e Pag Giù di dieci; l&apos;immagine mostra il pilota con questo aspetto.</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa</translation>
     </message>
     <message>
         <source>The number plate, at most 8 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La targa, al massimo 8 caratteri.</translation>
     </message>
     <message>
         <source>Front plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa anteriore</translation>
     </message>
     <message>
         <source>Shows the plate white, as on the front of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la targa bianca, come sul davanti di un&apos;auto.</translation>
     </message>
     <message>
         <source>Rear plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa posteriore</translation>
     </message>
     <message>
         <source>Shows the plate yellow, as on the rear of a car.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la targa gialla, come sul retro di un&apos;auto.</translation>
     </message>
     <message>
         <source>Driver picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del pilota</translation>
     </message>
     <message>
         <source>The driver wearing the selected style, or the Quellory logo while no profile is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pilota con l&apos;aspetto scelto, oppure il logo di Quellory finché non è caricato alcun profilo.</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principale</translation>
     </message>
     <message>
         <source>The File, Edit and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>I menu File, Modifica e Aiuto.</translation>
     </message>
     <message>
         <source>Buttons for the commands of the menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti per i comandi dei menu.</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse and the path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suggerimento dell&apos;elemento sotto il mouse e il percorso del profilo caricato.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>The hint of the item under the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suggerimento dell&apos;elemento sotto il mouse.</translation>
     </message>
     <message>
         <source>Profile path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del profilo</translation>
     </message>
     <message>
         <source>The full path of the loaded profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso completo del profilo caricato.</translation>
     </message>
     <message>
         <source>Quellory icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona di Quellory</translation>
     </message>
     <message>
         <source>The program&apos;s icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;icona del programma.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il sito web del produttore nel browser.</translation>
     </message>
     <message>
         <source>Writes an e-mail to the developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive un&apos;e-mail allo sviluppatore.</translation>
     </message>
     <message>
         <source>Closes the About box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la finestra Informazioni.</translation>
     </message>
     <message>
         <source>Driver styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetti del pilota</translation>
     </message>
     <message>
         <source>Every driver style with the picture it shows. The arrow keys move, Enter picks the style and Escape keeps the one you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli aspetti del pilota con la loro immagine. I tasti freccia spostano la selezione, Invio sceglie l&apos;aspetto ed Esc mantiene quello precedente.</translation>
     </message>
     <message>
         <source>Picks the selected style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sceglie l&apos;aspetto selezionato.</translation>
     </message>
     <message>
         <source>Closes the gallery and keeps the style you had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude la galleria e mantiene l&apos;aspetto precedente.</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale</translation>
     </message>
 </context>
 <context>
     <name>PictureError</name>
     <message>
         <source>There is not enough memory to show the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per mostrare l&apos;immagine</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore JPEG n. %1</translation>
     </message>
     <message>
         <source>The picture is too large: %1 x %2 pixels, at most %3 x %3 are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troppo grande: %1 x %2 pixel, se ne mostrano al massimo %3 x %3</translation>
     </message>
     <message>
         <source>The picture has more than %1 scans, more than any picture needs</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine ha più di %1 scansioni, più di quante ne servano a qualsiasi immagine</translation>
     </message>
     <message>
         <source>The picture file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dell&apos;immagine</translation>
     </message>
     <message>
         <source>The picture file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dell&apos;immagine supera %1 MB</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file «%1».</translation>
     </message>
     <message>
         <source>Resource %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa %1 non trovata</translation>
     </message>
 </context>
 <context>
     <name>TApplication</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>TButtonEdit</name>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>The character U+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere U+%1</translation>
     </message>
     <message>
         <source>%1 cannot be stored in a number plate</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può comparire su una targa</translation>
     </message>
     <message>
         <source>A number plate holds at most %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Una targa contiene al massimo %1 caratteri</translation>
     </message>
     <message>
         <source>Preview a front plate (white)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della targa anteriore (bianca)</translation>
     </message>
     <message>
         <source>Preview a rear plate (yellow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della targa posteriore (gialla)</translation>
     </message>
 </context>
 <context>
     <name>TFrmAbout</name>
     <message>
         <source>Visit the Quellory developers&apos; web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito web degli sviluppatori di Quellory</translation>
     </message>
     <message>
         <source>Send e-mail to the developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un&apos;e-mail allo sviluppatore</translation>
     </message>
     <message>
         <source>Platform:</source>
-        <translation type="unfinished"></translation>
+        <translation>Piattaforma:</translation>
     </message>
     <message>
         <source>Available Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria disponibile:</translation>
     </message>
     <message>
         <source>Processor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di processore:</translation>
     </message>
     <message>
         <source>CPU:</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>Dravenmoor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dravenmoor.</translation>
     </message>
     <message>
         <source>Free software under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libero con licenza MIT</translation>
     </message>
     <message>
         <source>Version: %1.%2.%3     Build: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: %1.%2.%3     Build: %4</translation>
     </message>
     <message>
         <source>%1 Mb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>TFrmMain</name>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Opens an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un file esistente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save the player profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il profilo del giocatore</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Close the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l&apos;applicazione</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Reverts the last action</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima azione</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>Cuts the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia la selezione e la mette negli appunti</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copies the selection and puts it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione negli appunti</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Inserts Clipboard contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce il contenuto degli appunti</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Erases the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la selezione</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona t&amp;utto</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Selects all text in the current field</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto il testo del campo attivo</translation>
     </message>
     <message>
         <source>Choose &amp;Style...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scegli aspetto...</translation>
     </message>
     <message>
         <source>Choose Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli aspetto</translation>
     </message>
     <message>
         <source>Shows all driver styles to choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutti gli aspetti del pilota per sceglierne uno</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>About Quellory</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Quellory</translation>
     </message>
     <message>
         <source> Driver Style </source>
-        <translation type="unfinished"></translation>
+        <translation> Aspetto del pilota </translation>
     </message>
     <message>
         <source> Player Info </source>
-        <translation type="unfinished"></translation>
+        <translation> Dati del giocatore </translation>
     </message>
     <message>
         <source>Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome giocatore</translation>
     </message>
     <message>
         <source>Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto pilota</translation>
     </message>
     <message>
         <source>Number Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa</translation>
     </message>
     <message>
         <source>QLR - Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Menu principale</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>QLR - Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR - Barra degli strumenti principale</translation>
     </message>
     <message>
         <source>LFS Player Profiles (*.ply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili giocatore di LFS (*.ply)</translation>
     </message>
     <message>
         <source>Open Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri profilo giocatore</translation>
     </message>
     <message>
         <source>Could not open player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il profilo del giocatore.</translation>
     </message>
     <message>
         <source>Save Player Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo giocatore</translation>
     </message>
     <message>
         <source>The opened profile %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il profilo aperto %1: %2</translation>
     </message>
     <message>
         <source>Could not save player profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo del giocatore.</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: </translation>
     </message>
     <message>
         <source>Do you want to save the changes to the player profile of “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche al profilo del giocatore «%1»?</translation>
     </message>
     <message>
         <source>Your changes are lost if you do not save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non vengono salvate, le modifiche andranno perse.</translation>
     </message>
 </context>
 <context>
     <name>TFrmStyles</name>
     <message>
         <source>Choose Driver Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;aspetto del pilota</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TSpinEdit</name>
     <message>
         <source>Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Step down</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisci</translation>
     </message>
     <message>
         <source>Raises the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il valore di uno.</translation>
     </message>
     <message>
         <source>Lowers the value by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuisce il valore di uno.</translation>
     </message>
 </context>
 <context>
     <name>TVersionInfo</name>
     <message>
         <source>Value Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore non disponibile</translation>
     </message>
 </context>
 </TS>
