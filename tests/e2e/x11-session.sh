@@ -130,16 +130,19 @@ wait_until_gone() {
 # window but the main one.
 dialog_title_suffix=${dialog_title_suffix:-}
 
+# The Open dialog's title, in the language the program speaks.
+open_dialog_title=${open_dialog_title:-Open Player Profile}
+
 # Opens a profile by the keyboard, as a user would: Ctrl+O on the window given, the path typed
 # into the dialog's name field, Enter.
 open_profile() {
     xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers ctrl+o
-    dialog=$(wait_for_window "Open Player Profile$dialog_title_suffix")
+    dialog=$(wait_for_window "$open_dialog_title$dialog_title_suffix")
     xdotool windowfocus --sync "$dialog"
     xdotool type --clearmodifiers --delay 10 "$2"
     xdotool key --clearmodifiers Return
-    wait_until_gone "Open Player Profile$dialog_title_suffix"
+    wait_until_gone "$open_dialog_title$dialog_title_suffix"
 }
 
 # Saves over the loaded profile by the keyboard: Ctrl+S on the focused window; the dialog

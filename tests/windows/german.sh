@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The Windows program under Wine in German, as a German Windows starts it: Wine takes the
 # display language from LANG. The About box (F11) and the Open dialog (Ctrl+O) come up with
-# their German titles, which are read from translations/quellory_de.ts.
+# their German titles, as translations/quellory_de.ts has them.
 # Usage: german.sh <wine-run> <quellory.exe>
 set -eu
 here=$(dirname "$0")
@@ -14,19 +14,7 @@ wine_run=$1
 program=$2
 require_tools Xvfb xdotool python3
 
-# The German for an English text of the program, as the translation holds it.
-german() {
-    python3 - "$here/../../translations/quellory_de.ts" "$1" <<'PY'
-import sys
-import xml.etree.ElementTree as tree
-for message in tree.parse(sys.argv[1]).iter("message"):
-    if message.findtext("source") == sys.argv[2]:
-        print(message.findtext("translation"))
-        break
-else:
-    sys.exit("no translation of " + sys.argv[2])
-PY
-}
+german() { "$here/../../scripts/translation-of" de "$1"; }
 # On Windows, Qt adds the program's name to the title of every window but the main one.
 about_title="$(german "About %1" | sed 's/%1/Quellory/') - Quellory"
 open_title="$(german "Open Player Profile") - Quellory"
