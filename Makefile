@@ -6,8 +6,8 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run screenshots test bench package windows-deps windows \
-	windows-test windows-package translations check-translations format check-format clean
+.PHONY: all deps configure build run screenshots test bench package install-user windows-deps \
+	windows windows-test windows-package translations check-translations format check-format clean
 
 all: build
 
@@ -47,6 +47,13 @@ bench: deps
 # The Debian package, $(BUILD_DIR)/quellory_<version>_<architecture>.deb.
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# Quellory for the current user alone, with no administrator rights: under ~/.local, or
+# under USER_PREFIX; the custom-suit folder is then the user's own.
+USER_PREFIX ?= $(HOME)/.local
+
+install-user: build
+	scripts/install-user $(BUILD_DIR) "$(USER_PREFIX)"
 
 # Windows, cross-built with MinGW-w64 into build-windows/ and tested under Wine. The Windows
 # builds of Qt, libjpeg-turbo and GoogleTest come from scripts/build-windows-deps, which builds

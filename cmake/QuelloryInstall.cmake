@@ -68,10 +68,15 @@ endforeach()
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/quellory.svg"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps")
 
-# The desktop entry, and the metainfo with the maker's details made safe for XML.
-install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/quellory.desktop"
-    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/applications"
-    RENAME "${QUELLORY_APP_ID}.desktop")
+# The desktop entry, which names the program as the prefix installed to lets the desktop find
+# it, and the metainfo with the maker's details made safe for XML.
+install(CODE "
+    set(quellory_desktop_bindir [[${CMAKE_INSTALL_BINDIR}]])
+    set(quellory_desktop_template [[${PROJECT_SOURCE_DIR}/resources/desktop/quellory.desktop.in]])
+    set(quellory_desktop_file [[${quellory_install_dir}/${QUELLORY_APP_ID}.desktop]])
+    set(quellory_desktop_destination [[${CMAKE_INSTALL_DATAROOTDIR}/applications]])
+")
+install(SCRIPT "${PROJECT_SOURCE_DIR}/cmake/QuelloryDesktopEntry.cmake")
 foreach(name WEB_HOST EMAIL DEVELOPER_NAME)
     string(REPLACE "&" "&amp;" escaped "${QUELLORY_${name}}")
     string(REPLACE "<" "&lt;" escaped "${escaped}")

@@ -1,14 +1,21 @@
 # SPDX-License-Identifier: MIT
 # Installing Quellory on Windows: one folder that holds the program, the DLLs and Qt plugins it
-# loads, its custom-suit folder data\custom_suits\ with the players' README, the licence and
-# the README. Qt 6.4 brings no windeployqt, so the DLLs are named here: Qt's from its imported
-# targets, the compiler's run-time DLLs from the compiler.
+# loads, its custom-suit folder data\custom_suits\ with the README about the pictures, the
+# licences and the players' README.txt. Qt 6.4 brings no windeployqt, so the DLLs are named
+# here: Qt's from its imported targets, the compiler's run-time DLLs from the compiler.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets)
 
-set(quellory_suits_readme "${PROJECT_SOURCE_DIR}/resources/custom_suits/README.txt")
+# The players' texts with Windows line ends, which every Windows editor shows as lines.
+set(quellory_windows_texts "${PROJECT_BINARY_DIR}/windows-texts")
+configure_file("${PROJECT_SOURCE_DIR}/resources/custom_suits/README.txt"
+    "${quellory_windows_texts}/custom_suits/README.txt" @ONLY NEWLINE_STYLE CRLF)
+configure_file("${PROJECT_SOURCE_DIR}/resources/windows/README.txt"
+    "${quellory_windows_texts}/README.txt" @ONLY NEWLINE_STYLE CRLF)
+set(quellory_suits_readme "${quellory_windows_texts}/custom_suits/README.txt")
 
 install(TARGETS quellory RUNTIME DESTINATION .)
 install(FILES "${quellory_suits_readme}" DESTINATION data/custom_suits)
+install(FILES "${quellory_windows_texts}/README.txt" DESTINATION .)
 
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
     DESTINATION .)
@@ -60,7 +67,6 @@ foreach(licence LGPL-3 GPL-3)
             RENAME "${licence}.txt")
     endif()
 endforeach()
-install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION . RENAME README.md)
 
 # The program in the build tree gets the same folder beside it, so that it runs there as it
 # runs installed.

@@ -2,7 +2,8 @@
 """Just enough PNG reading for the artwork script: 8-bit RGB or RGBA, not interlaced.
 
 That is what rsvg-convert writes; reading it here keeps the script's needs down to
-rsvg-convert and cjpeg.
+rsvg-convert and cjpeg. The pictures read are written on as PPM for cjpeg, as PNG for the
+program's icons and as BMP for the Windows installer.
 """
 
 import struct
@@ -70,15 +71,40 @@ def read_rgba(path):
     return width, height, bytes(out)
 
 
-def write_ppm(path, width, height, rgba, backdrop=(255, 255, 255)):
-    """Writes the picture as binary PPM for cjpeg, laid over an opaque backdrop."""
-    out = bytearray(b"P6\n%d %d\n255\n" % (width, height))
+def _opaque(rgba, backdrop):
+    """Three bytes a pixel, red first: the picture laid over an opaque backdrop."""
+    out = bytearray()
     for i in range(0, len(rgba), 4):
         a = rgba[i + 3]
         for c in range(3):
             out.append((rgba[i + c] * a + backdrop[c] * (255 - a) + 127) // 255)
+    return out
+
+
+def write_ppm(path, width, height, rgba, backdrop=(255, 255, 255)):
+    """Writes the picture as binary PPM for cjpeg, laid over an opaque backdrop."""
     with open(path, "wb") as f:
-        f.write(out)
+        f.write(b"P6\n%d %d\n255\n" % (width, height) + _opaque(rgba, backdrop))
+
+
+def write_bmp(path, width, height, rgba, backdrop=(255, 255, 255)):
+    """Writes the picture as an uncompressed 24-bit BMP, laid over an opaque backdrop.
+
+    That is the kind of bitmap the NSIS installer pages take.
+    """
+    rgb = _opaque(rgba, backdrop)
+    stride = width * 3
+    padding = b"\0" * (-stride % 4)
+    rows = []
+    for y in range(height - 1, -1, -1):
+        row = rgb[y * stride : (y + 1) * stride]
+        row[0::3], row[2::3] = row[2::3], row[0::3]
+        rows.append(bytes(row) + padding)
+    pixels = b"".join(rows)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    with open(path, "wb") as f:
+        f.write(header + info + pixels)
 
 
 def write_png(path, width, height, rgba):

@@ -16,8 +16,9 @@ skip() {
 }
 
 # Tests start the message with FAIL; a script that is no test names itself in $fail_prefix.
+# printf, since the shell's echo would take the backslashes of Windows paths for escapes.
 fail() {
-    echo "${fail_prefix:-FAIL}: $*" >&2
+    printf '%s: %s\n' "${fail_prefix:-FAIL}" "$*" >&2
     exit 1
 }
 

@@ -3,7 +3,8 @@
 # Installs a build into a scratch prefix with `cmake --install` and checks what lands there:
 # the program in its own folder with data/custom_suits/ beside it, the relative link in bin/,
 # the icons at their sizes, the desktop entry and AppStream metainfo, both validated, and the
-# copyright file, changelog and manual page.
+# copyright file, changelog and manual page. The prefix has a space in its name, which the
+# desktop entry has to quote.
 # Usage: check-install.sh <build folder>
 set -eu
 # shellcheck source=tests/e2e/x11-session.sh
@@ -14,7 +15,7 @@ build=$1
 require_tools desktop-file-validate appstreamcli file
 
 make_workdir install
-prefix=$workdir/prefix
+prefix="$workdir/scratch prefix"
 cmake --install "$build" --prefix "$prefix" >"$workdir/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$workdir/install.log")"
 
@@ -54,7 +55,9 @@ set -- "$prefix"/share/applications/*.desktop
 desktop=$1
 app_id=$(basename "$desktop" .desktop)
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-grep -qx 'Exec=quellory' "$desktop" || fail "the desktop entry starts something else than quellory"
+# Outside /usr and /usr/local the entry names the link in bin/ by its full path, quoted.
+grep -qxF "Exec=\"$link\"" "$desktop" || fail "the desktop entry does not start $link: $(grep '^Exec=' "$desktop")"
+grep -qxF "TryExec=$link" "$desktop" || fail "the desktop entry does not try $link"
 grep -qx 'Icon=quellory' "$desktop" || fail "the desktop entry shows another icon"
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml

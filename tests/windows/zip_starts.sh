@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Checks the Windows zip as a player gets it: unzipped into an empty folder, it holds one
-# program folder with the program, the DLLs and plugins, data\custom_suits\ and the licence,
-# and the program starts from there under Wine in Xvfb - with no DLL folder of the build on
-# Wine's search path - shows its window and closes by Alt+F4.
+# program folder with the program, the DLLs and plugins, data\custom_suits\, the licence and
+# the players' README.txt (not the developer's README.md), and the program starts from there
+# under Wine in Xvfb - with no DLL folder of the build on Wine's search path - shows its
+# window and closes by Alt+F4.
 # Usage: zip_starts.sh <wine-run> <zip> [screenshot.png]
 set -eu
 # shellcheck source=tests/e2e/x11-session.sh
@@ -22,9 +23,12 @@ set -- "$workdir"/unzipped/*
 folder=$1
 for file in quellory.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
     libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-    data/custom_suits/README.txt LICENSE.txt; do
+    data/custom_suits/README.txt LICENSE.txt README.txt; do
     [ -f "$folder/$file" ] || fail "the zip's folder lacks $file"
 done
+[ ! -e "$folder/README.md" ] || fail "the zip ships the developer's README.md"
+grep -q 'data\\custom_suits' "$folder/README.txt" ||
+    fail "the players' README.txt does not say where custom suits go"
 echo "the zip holds $(basename "$folder") with the program, its DLLs and data/custom_suits"
 
 # A Wine session begun without an X display (a console program, a silent installer) keeps
