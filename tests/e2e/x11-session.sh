@@ -105,11 +105,23 @@ start_program() {
 
 ended() { [ -s "$workdir/status" ]; }
 
+# The id of a visible window with exactly this title, or nothing. Titles are compared as the
+# window manager reads them (UTF-8), since xdotool's own search cannot match a title that is
+# not ASCII, such as a translated one.
+window_titled() {
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
 # Waits up to 30 seconds for a visible window with exactly this title and prints its id.
 wait_for_window() {
     deadline=$(($(now) + 30))
     while :; do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        found=$(window_titled "$1")
         [ -n "$found" ] && break
         ended && fail "the program ended while waiting for \"$1\": $(cat "$workdir/output")"
         [ "$(now)" -lt "$deadline" ] || fail "no window titled \"$1\" within 30 seconds"
@@ -121,7 +133,7 @@ wait_for_window() {
 # Waits up to 30 seconds until no visible window has this title any more.
 wait_until_gone() {
     deadline=$(($(now) + 30))
-    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    while [ -n "$(window_titled "$1")" ]; do
         [ "$(now)" -lt "$deadline" ] || fail "the window \"$1\" stayed open"
         sleep 0.1
     done

@@ -15,8 +15,8 @@ program=$2
 require_tools Xvfb xdotool python3
 
 german() { "$here/../../scripts/translation-of" de "$1"; }
-# On Windows, Qt adds the program's name to the title of every window but the main one.
-about_title="$(german "About %1" | sed 's/%1/Quellory/') - Quellory"
+# On Windows, Qt adds the program's name to the title of a window that does not name it yet.
+about_title=$(german "About %1" | sed 's/%1/Quellory/')
 open_title="$(german "Open Player Profile") - Quellory"
 
 make_workdir wine-german
