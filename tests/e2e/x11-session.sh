@@ -105,10 +105,16 @@ start_program() {
 
 ended() { [ -s "$workdir/status" ]; }
 
-# The id of a visible window with exactly this title, or nothing. Titles are compared as the
-# window manager reads them (UTF-8), since xdotool's own search cannot match a title that is
-# not ASCII, such as a translated one.
+# The id of a visible window with exactly this title, or nothing. xdotool's search matches the
+# title's regular expression against the window's name properties, which cannot match a title
+# that is not ASCII, such as a translated one: those are compared as the window manager reads
+# them (UTF-8).
 window_titled() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    if [ -n "$found" ]; then
+        echo "$found"
+        return
+    fi
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
             echo "$id"
