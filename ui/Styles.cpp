@@ -146,6 +146,9 @@ void TFrmStyles::showEvent(QShowEvent* event) {
 }
 
 void TFrmStyles::LstStylesActivated(const QModelIndex& index) {
-    m_ui->LstStyles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    accept();
+    // The list activates its current tile, which need not be selected: with no style selected
+    // (the profile's is not one the program knows) Enter picks nothing, as the greyed OK says.
+    if (m_ui->LstStyles->selectionModel()->isSelected(index)) {
+        accept();
+    }
 }

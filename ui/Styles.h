@@ -40,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Enter or a double click on a tile: picks its style.
+    // Enter or a double click on a tile: picks its style, if the tile is selected.
     void LstStylesActivated(const QModelIndex& index);
     void FillStyles(const std::filesystem::path& suitsDir);
     void SelectStyle(int style);

@@ -353,6 +353,49 @@ private slots:
         QCOMPARE(window->PlrData.DriverStyle, 26);
         QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
     }
+
+    void picksNothingWithNothingSelected_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Enter after a click on empty space") << "click, Enter";
+        QTest::newRow("double click on empty space") << "double click";
+        QTest::newRow("OK") << "OK";
+    }
+
+    // A profile of a style the program does not know comes up with no tile selected and OK
+    // greyed: nothing the user does without selecting a tile picks one, and the gallery stays.
+    void picksNothingWithNothingSelected() {
+        QFETCH(QString, how);
+        Open(200);
+        QCOMPARE(Style()->value(), -1);
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            // Beside the last tile, in the last row's empty cells.
+            const QModelIndex last = list.model()->index(list.model()->rowCount() - 1, 0);
+            list.scrollTo(last);
+            const QPoint empty =
+                list.visualRect(last).center() + QPoint(list.gridSize().width(), 0);
+            QVERIFY(!list.indexAt(empty).isValid());
+            if (how == QLatin1String("double click")) {
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, empty);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, empty);
+            } else if (how == QLatin1String("OK")) {
+                QTest::mouseClick(gallery.findChild<QPushButton*>(QStringLiteral("BtnOK")),
+                                  Qt::LeftButton);
+            } else {
+                if (how.startsWith(QLatin1String("click"))) {
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, empty);
+                }
+                QTest::keyClick(&list, Qt::Key_Return);
+            }
+            QVERIFY(gallery.isVisible());
+            QVERIFY(gallery.SelectedStyle() == std::nullopt);
+            gallery.reject();
+        });
+        QCOMPARE(Style()->value(), -1);
+        QCOMPARE(window->PlrData.DriverStyle, -1);
+        QCOMPARE(changes.count(), 0);
+    }
 };
 
 QTEST_MAIN(StyleGalleryTest)
