@@ -100,7 +100,10 @@ void LoadTiles(Loading& loading) {
          next < loading.Order.size() && !loading.Tiles.isCanceled(); next = loading.Next++) {
         const Turn turn = loading.Order[next];
         if (std::optional<StyleTile> tile = Load(loading, turn)) {
-            loading.Tiles.addResult(std::move(*tile), turn.Style);
+            // Added in turn rather than at the style's index: the future signals a result only
+            // once all before it are there.
+            tile->Style = turn.Style;
+            loading.Tiles.addResult(std::move(*tile));
         }
     }
 }
@@ -109,6 +112,7 @@ void LoadTiles(Loading& loading) {
 
 StyleTile LoadStyleTile(const std::filesystem::path& suitsDir, int style, QSize size) {
     StyleTile tile;
+    tile.Style = style;
     try {
         QImage picture = ImageOf(quellory::LoadPicturePixels(
             suitsDir, quellory::PictureFor(suitsDir, style), {size.width(), size.height()}));

@@ -18,6 +18,7 @@
 inline constexpr int kStyleCount = quellory::kLastStyle + 1;
 
 struct StyleTile {
+    int Style = 0;
     QImage Picture; // null when the picture cannot be loaded
     QString Error;  // then the message and the reason, as the error box would say them
     QString Reason;
@@ -38,8 +39,8 @@ using StyleTileLoader =
     std::function<StyleTile(const std::filesystem::path& suitsDir, int style, QSize size)>;
 
 // Starts loading the tiles of all styles with `loader` on the gallery's worker threads and
-// returns at once. Each tile arrives in the future at its style's index as soon as it is
-// loaded; whatever `loader` throws arrives as a tile with Failure set. Cancelling the future
+// returns at once. The tiles arrive in the future in the order they are loaded, each as soon
+// as it is; whatever `loader` throws arrives as a tile with Failure set. Cancelling the future
 // stops the work: tiles not started yet are never loaded, and those being loaded are dropped.
 //
 // The worker threads are shared by every gallery, at most four, and end after a while without

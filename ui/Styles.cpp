@@ -134,14 +134,18 @@ void TFrmStyles::FillStyles() {
     m_pending.set();
 }
 
-void TFrmStyles::ShowTile(int style) {
+void TFrmStyles::ShowTile(int arrived) {
     // A result that was on its way when the gallery closed is not wanted any more.
-    if (m_tiles.isCanceled() || !m_pending.test(static_cast<std::size_t>(style))) {
+    if (m_tiles.isCanceled()) {
         return;
     }
-    m_pending.reset(static_cast<std::size_t>(style));
-    StyleTile tile = m_tiles.resultAt(style);
-    QStandardItem& item = *m_styles->item(style);
+    StyleTile tile = m_tiles.resultAt(arrived);
+    const auto style = static_cast<std::size_t>(tile.Style);
+    if (style >= m_pending.size() || !m_pending.test(style)) {
+        return;
+    }
+    m_pending.reset(style);
+    QStandardItem& item = *m_styles->item(tile.Style);
     if (!tile.Picture.isNull()) {
         tile.Picture.setDevicePixelRatio(m_ratio);
         item.setIcon(QIcon(QPixmap::fromImage(std::move(tile.Picture))));

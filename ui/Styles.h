@@ -62,8 +62,9 @@ private:
     // Enter or a double click on a tile: picks its style, if the tile is selected.
     void LstStylesActivated(const QModelIndex& index);
     void FillStyles();
-    // The picture of `style` has arrived from the worker threads.
-    void ShowTile(int style);
+    // The tile that arrived `arrived`-th from the worker threads (counting from 0) has its
+    // picture.
+    void ShowTile(int arrived);
     void ShowFailure(QStandardItem& item, const std::exception_ptr& failure);
     void SelectStyle(int style);
     void LayOut();

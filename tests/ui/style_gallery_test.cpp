@@ -514,11 +514,15 @@ private slots:
             QCOMPARE(model.rowCount(), 34);
             QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("0"));
             QVERIFY(IsPending(TileOf(model, 0)));
-            // The first two are the first to be loaded, whatever the number of threads.
-            held.Release({0, 1});
+            // The first two are the first to be loaded, whatever the number of threads; the
+            // second one done first takes its picture first.
+            held.Release({1});
+            QTRY_COMPARE(gallery.PendingTiles(), 33);
+            QVERIFY(TileOf(model, 1) == HalfSize("DRIVER01"));
+            QVERIFY(IsPending(TileOf(model, 0)));
+            held.Release({0});
             QTRY_COMPARE(gallery.PendingTiles(), 32);
             QVERIFY(TileOf(model, 0) == HalfSize("DRIVER00"));
-            QVERIFY(TileOf(model, 1) == HalfSize("DRIVER01"));
             QVERIFY(IsPending(TileOf(model, 2)));
             QVERIFY(IsPending(TileOf(model, 6)));
             QTest::keyClick(&list, Qt::Key_Right);
