@@ -139,7 +139,7 @@ void TFrmStyles::ShowTile(int arrived) {
     if (m_tiles.isCanceled()) {
         return;
     }
-    StyleTile tile = m_tiles.resultAt(arrived);
+    const StyleTile tile = m_tiles.resultAt(arrived);
     const auto style = static_cast<std::size_t>(tile.Style);
     if (style >= m_pending.size() || !m_pending.test(style)) {
         return;
@@ -147,8 +147,11 @@ void TFrmStyles::ShowTile(int arrived) {
     m_pending.reset(style);
     QStandardItem& item = *m_styles->item(tile.Style);
     if (!tile.Picture.isNull()) {
-        tile.Picture.setDevicePixelRatio(m_ratio);
-        item.setIcon(QIcon(QPixmap::fromImage(std::move(tile.Picture))));
+        // The future keeps its own copy of the image: the pixmap is made from it as it is,
+        // and only then told its device pixels, which copies nothing more.
+        QPixmap picture = QPixmap::fromImage(tile.Picture);
+        picture.setDevicePixelRatio(m_ratio);
+        item.setIcon(QIcon(picture));
         return;
     }
     item.setIcon(m_failedTile);
