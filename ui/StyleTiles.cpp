@@ -1,25 +1,116 @@
 // SPDX-License-Identifier: MIT
-// Loading the gallery's pictures through the core's picture rule and decoder.
+// Loading the gallery's pictures through the core's picture rule and decoder, off the window's
+// thread.
+//
+// The work runs on a QThreadPool of our own and reports through QPromise and QFuture: all of
+// them are QtCore. QtConcurrent would add nothing here that these lack, and the Windows build's
+// Qt is configured without it.
 #include "ui/StyleTiles.h"
 
-#include "core/style_pictures.h"
 #include "ui/PictureImage.h"
 
+#include <QPromise>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // More threads than this find too few pictures left to share.
-constexpr unsigned kMaxThreads = 4;
+constexpr int kMaxThreads = 4;
+// A large suit takes tens of megabytes while it decodes (its file, and a progressive picture's
+// coefficients); the program's own pictures take well under one.
+constexpr int kSuitsAtOnce = 2;
 
-StyleTile LoadTile(const std::filesystem::path& suitsDir, int style, QSize size) {
+// Made on the first gallery's demand and kept to the end of the program, so that every
+// gallery reuses the threads the one before it started while they are still there.
+struct Workers {
+    QSemaphore Suits{kSuitsAtOnce};
+    // After Suits, so that it is destroyed first: it waits for the work that still runs.
+    QThreadPool Threads;
+
+    Workers() {
+        Threads.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, kMaxThreads));
+    }
+};
+
+Workers& TheWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+// One style's picture to load, and whether it is a custom suit.
+struct Turn {
+    int Style;
+    bool Suit;
+};
+
+// One gallery's tiles, shared by the workers that load them. Each worker takes the next turn
+// none has taken yet, until all are taken or the gallery gives up on them.
+struct Loading {
+    Loading(std::filesystem::path suitsDir, QSize size, StyleTileLoader loader,
+            std::vector<Turn> order)
+        : SuitsDir(std::move(suitsDir)), Size(size), Loader(std::move(loader)),
+          Order(std::move(order)) {
+        Tiles.start();
+    }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+    // The last worker is done: the future has all there will be.
+    ~Loading() { Tiles.finish(); }
+
+    const std::filesystem::path SuitsDir;
+    const QSize Size;
+    const StyleTileLoader Loader;
+    const std::vector<Turn> Order;
+    std::atomic<std::size_t> Next = 0;
+    QPromise<StyleTile> Tiles;
+};
+
+// The tile of `turn`, unless the gallery gave up on it while it waited for its turn to decode.
+std::optional<StyleTile> Load(const Loading& loading, Turn turn) {
+    StyleTile tile;
+    try {
+        QSemaphoreReleaser suitDone;
+        if (turn.Suit) {
+            TheWorkers().Suits.acquire();
+            suitDone = QSemaphoreReleaser(TheWorkers().Suits);
+        }
+        if (loading.Tiles.isCanceled()) {
+            return std::nullopt;
+        }
+        tile = loading.Loader(loading.SuitsDir, turn.Style, loading.Size);
+    } catch (...) {
+        // Nothing here may throw again: the tile takes the failure as it is, and the window's
+        // thread makes words of it.
+        tile.Failure = std::current_exception();
+    }
+    return tile;
+}
+
+void LoadTiles(Loading& loading) {
+    for (std::size_t next = loading.Next++;
+         next < loading.Order.size() && !loading.Tiles.isCanceled(); next = loading.Next++) {
+        const Turn turn = loading.Order[next];
+        if (std::optional<StyleTile> tile = Load(loading, turn)) {
+            // Added in turn rather than at the style's index: the future signals a result only
+            // once all before it are there.
+            tile->Style = turn.Style;
+            loading.Tiles.addResult(std::move(*tile));
+        }
+    }
+}
+
+} // namespace
+
+StyleTile LoadStyleTile(const std::filesystem::path& suitsDir, int style, QSize size) {
     StyleTile tile;
     tile.Style = style;
     try {
@@ -35,46 +126,27 @@ StyleTile LoadTile(const std::filesystem::path& suitsDir, int style, QSize size)
     return tile;
 }
 
-} // namespace
-
-std::vector<StyleTile> LoadStyleTiles(const std::filesystem::path& suitsDir, QSize size) {
-    // Decoding the pictures is nearly all the gallery costs, and each picture is decoded on its
-    // own: the processor's other cores take a share, each thread the next style none has taken
-    // yet, and the gallery waits for them all. Only the tiles are shared, each written by the
-    // one thread that took its style.
-    std::vector<StyleTile> tiles(kStyleCount);
-    std::atomic<int> next = 0;
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        try {
-            for (int style = next++; style < kStyleCount; style = next++) {
-                tiles[static_cast<std::size_t>(style)] = LoadTile(suitsDir, style, size);
-            }
-        } catch (...) {
-            // Anything but a picture that cannot be loaded (memory running out) ends the
-            // gallery; it is thrown again once every thread has stopped.
-            next = kStyleCount;
-            const std::lock_guard lock(failureLock);
-            if (!failure) {
-                failure = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
-        try {
-            while (helpers.size() + 1 < threads) {
-                helpers.emplace_back(work);
-            }
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones there are do the work.
-        }
-        work();
+QFuture<StyleTile> StartLoadingStyleTiles(const std::filesystem::path& suitsDir, QSize size,
+                                          StyleTileLoader loader) {
+    // The program's own pictures come first, in order, so that large suits hold up none of
+    // them; the suits follow, in order (which styles have one is a look into their folder,
+    // quick enough for the window's thread). The gallery's workers share the turns among them
+    // rather than the pool's queue, which keeps no order among the work of several galleries.
+    // A worker whose gallery has gone takes no further turn; a picture it is loading then is
+    // finished, and dropped by the cancelled future.
+    std::vector<Turn> order;
+    std::vector<Turn> suits;
+    for (int style = 0; style < kStyleCount; ++style) {
+        const bool suit = quellory::HasCustomSuit(suitsDir, style);
+        (suit ? suits : order).push_back({style, suit});
     }
-    if (failure) {
-        std::rethrow_exception(failure);
+    order.insert(order.end(), suits.begin(), suits.end());
+    const auto loading =
+        std::make_shared<Loading>(suitsDir, size, std::move(loader), std::move(order));
+    QFuture<StyleTile> tiles = loading->Tiles.future();
+    QThreadPool& threads = TheWorkers().Threads;
+    for (int worker = 0; worker < threads.maxThreadCount(); ++worker) {
+        threads.start([loading] { LoadTiles(*loading); });
     }
     return tiles;
 }

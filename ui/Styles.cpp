@@ -3,9 +3,10 @@
 #include "ui/Styles.h"
 
 #include "ui/AccessibleTexts.h"
-#include "ui/StyleTiles.h"
+#include "ui/TApplication.h"
 #include "ui_Styles.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -28,14 +30,37 @@ constexpr int kRows = 2;
 constexpr int kGap = 12;
 
 // The tile of a picture that cannot be loaded: an empty frame where the picture would be.
-QPixmap EmptyTile(const QColor& frame, qreal ratio) {
+QIcon FailedTile(const QColor& frame, qreal ratio) {
     QPixmap tile(kTile * ratio);
     tile.setDevicePixelRatio(ratio);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);
     painter.setPen(frame);
     painter.drawRect(QRectF(0.5, 0.5, kTile.width() - 1, kTile.height() - 1));
-    return tile;
+    return QIcon(tile);
+}
+
+// The tile of a picture still to come: a plain block where the picture will be.
+QIcon PendingTile(const QColor& fill, qreal ratio) {
+    QPixmap tile(kTile * ratio);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(fill);
+    return QIcon(tile);
+}
+
+void ShowFailureBox(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    } catch (...) {
+        TApplication::ShowError(QString());
+    }
+}
+
+StyleTileLoader& TileLoader() {
+    static StyleTileLoader loader = LoadStyleTile;
+    return loader;
 }
 
 } // namespace
@@ -49,8 +74,12 @@ TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidg
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // The tiles have the device pixels of the owner's screen, where the gallery comes up.
+    const QWidget* host = parentWidget() != nullptr ? parentWidget() : this;
+    m_ratio = host->devicePixelRatioF();
+    m_failedTile = FailedTile(palette().color(QPalette::Mid), m_ratio);
     m_ui->LstStyles->setModel(m_styles);
-    FillStyles(suitsDir);
+    FillStyles();
     LayOut();
     SetAccessibleTexts(*this, StylesWindowAccessibleTexts());
     SelectStyle(current);
@@ -62,9 +91,24 @@ TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidg
             &TFrmStyles::UpdateButtons);
     connect(m_ui->BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_tiles, &QFutureWatcher<StyleTile>::resultReadyAt, this, &TFrmStyles::ShowTile);
+    m_tiles.setFuture(StartLoadingStyleTiles(suitsDir, kTile * m_ratio, TileLoader()));
 }
 
-TFrmStyles::~TFrmStyles() = default;
+TFrmStyles::~TFrmStyles() {
+    // Work that is still loading finishes on its own thread, and the cancelled future drops
+    // what it brings: the gallery waits for none of it.
+    m_tiles.cancel();
+}
+
+void TFrmStyles::SetTileLoader(StyleTileLoader loader) {
+    TileLoader() = loader ? std::move(loader) : LoadStyleTile;
+}
+
+void TFrmStyles::done(int result) {
+    m_tiles.cancel();
+    QDialog::done(result);
+}
 
 std::optional<int> TFrmStyles::Execute(const std::filesystem::path& suitsDir, int current,
                                        QWidget* owner) {
@@ -78,24 +122,61 @@ std::optional<int> TFrmStyles::Execute(const std::filesystem::path& suitsDir, in
     return picked;
 }
 
-void TFrmStyles::FillStyles(const std::filesystem::path& suitsDir) {
-    const QWidget* host = parentWidget() != nullptr ? parentWidget() : this;
-    const qreal ratio = host->devicePixelRatioF();
-    const QColor frame = palette().color(QPalette::Mid);
-    for (StyleTile& tile : LoadStyleTiles(suitsDir, kTile * ratio)) {
-        const QString number = QString::number(tile.Style);
-        auto* item = new QStandardItem(number);
+void TFrmStyles::FillStyles() {
+    const QIcon pending = PendingTile(palette().color(QPalette::Window), m_ratio);
+    for (int style = 0; style < kStyleCount; ++style) {
+        const QString number = QString::number(style);
+        auto* item = new QStandardItem(pending, number);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(QStringLiteral("Style ") + number, Qt::AccessibleTextRole);
-        if (tile.Picture.isNull()) {
-            item->setIcon(QIcon(EmptyTile(frame, ratio)));
-            item->setToolTip(tile.Reason.isEmpty() ? tile.Error
-                                                   : tile.Error + QLatin1Char('\n') + tile.Reason);
-        } else {
-            tile.Picture.setDevicePixelRatio(ratio);
-            item->setIcon(QIcon(QPixmap::fromImage(std::move(tile.Picture))));
-        }
         m_styles->appendRow(item);
+    }
+    m_pending.set();
+}
+
+void TFrmStyles::ShowTile(int arrived) {
+    // A result that was on its way when the gallery closed is not wanted any more.
+    if (m_tiles.isCanceled()) {
+        return;
+    }
+    const StyleTile tile = m_tiles.resultAt(arrived);
+    const auto style = static_cast<std::size_t>(tile.Style);
+    if (style >= m_pending.size() || !m_pending.test(style)) {
+        return;
+    }
+    m_pending.reset(style);
+    QStandardItem& item = *m_styles->item(tile.Style);
+    if (!tile.Picture.isNull()) {
+        // The future keeps its own copy of the image: the pixmap is made from it as it is,
+        // and only then told its device pixels, which copies nothing more.
+        QPixmap picture = QPixmap::fromImage(tile.Picture);
+        picture.setDevicePixelRatio(m_ratio);
+        item.setIcon(QIcon(picture));
+        return;
+    }
+    item.setIcon(m_failedTile);
+    if (tile.Failure) {
+        ShowFailure(item, tile.Failure);
+    } else {
+        item.setToolTip(tile.Reason.isEmpty() ? tile.Error
+                                              : tile.Error + QLatin1Char('\n') + tile.Reason);
+    }
+}
+
+void TFrmStyles::ShowFailure(QStandardItem& item, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        item.setToolTip(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing to say about it but that it failed, which the box says.
+    }
+    // The first such failure of the gallery also comes up in the application's error box, in
+    // an event of its own: the box waits for the user, and the pictures still to come must not
+    // wait with it. It comes up even when the gallery has closed meanwhile.
+    if (!std::exchange(m_failureShown, true)) {
+        QMetaObject::invokeMethod(
+            qApp, [failure] { ShowFailureBox(failure); }, Qt::QueuedConnection);
     }
 }
 
@@ -119,6 +200,10 @@ void TFrmStyles::SelectStyle(int style) {
         m_ui->LstStyles->selectionModel()->setCurrentIndex(index,
                                                            QItemSelectionModel::ClearAndSelect);
     }
+}
+
+int TFrmStyles::PendingTiles() const {
+    return static_cast<int>(m_pending.count());
 }
 
 std::optional<int> TFrmStyles::SelectedStyle() const {
@@ -146,6 +231,9 @@ void TFrmStyles::showEvent(QShowEvent* event) {
 }
 
 void TFrmStyles::LstStylesActivated(const QModelIndex& index) {
-    m_ui->LstStyles->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    accept();
+    // The list activates its current tile, which need not be selected: with no style selected
+    // (the profile's is not one the program knows) Enter picks nothing, as the greyed OK says.
+    if (m_ui->LstStyles->selectionModel()->isSelected(index)) {
+        accept();
+    }
 }

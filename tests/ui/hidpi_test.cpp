@@ -108,6 +108,7 @@ private slots:
         TFrmMain window;
         const TFrmStyles gallery({}, 5, &window);
         FIND(list, QListView, &gallery, "LstStyles");
+        QTRY_COMPARE(gallery.PendingTiles(), 0);
         const QAbstractItemModel* model = list->model();
         const auto icon = model->data(model->index(7, 0), Qt::DecorationRole).value<QIcon>();
         const QPixmap tile = icon.pixmap(QSize(130, 250), 2.0);

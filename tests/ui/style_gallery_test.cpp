@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The style gallery through the real main window: when it can be opened, its tiles, the style
-// it comes up on, picking a style with the keyboard and the mouse, cancelling, and custom suits
-// that cannot be loaded.
+// it comes up on, picking a style with the keyboard and the mouse, cancelling, custom suits
+// that cannot be loaded, and the pictures arriving from the worker threads: a gallery that is
+// up before them, closes without waiting for them, and shows a failure of theirs.
 #include "core/style_pictures.h"
 #include "embedded_pictures.h"
 #include "find_child.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImageWriter>
 #include <QListView>
@@ -20,8 +22,14 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <set>
 
 namespace {
 
@@ -46,6 +54,66 @@ QString DriverName(int style) {
 QImage TileOf(const QAbstractItemModel& model, int row) {
     const auto icon = model.data(model.index(row, 0), Qt::DecorationRole).value<QIcon>();
     return icon.pixmap(kTile).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The tile of a picture still to come is one plain colour.
+bool IsPending(const QImage& tile) {
+    return tile.pixel(0, 0) == tile.pixel(65, 125) &&
+           tile.pixel(0, 0) == tile.pixel(tile.width() - 1, tile.height() - 1);
+}
+
+// Holds the loading of the styles it was told to hold until the test lets them go, and loads
+// the others as the program does. The work that runs it shares it, since the gallery does not
+// wait for its work. Every hold ends by itself at one deadline, so that a gallery that waits
+// for its pictures all the same fails its test instead of hanging the run.
+class Gate {
+public:
+    explicit Gate(std::set<int> held) : m_held(std::move(held)) {}
+
+    void Release(const std::set<int>& styles) {
+        {
+            const std::lock_guard lock(m_lock);
+            for (const int style : styles) {
+                m_held.erase(style);
+            }
+        }
+        m_changed.notify_all();
+    }
+
+    void ReleaseAll() {
+        {
+            const std::lock_guard lock(m_lock);
+            m_held.clear();
+        }
+        m_changed.notify_all();
+    }
+
+    static StyleTileLoader LoaderThrough(std::shared_ptr<Gate> gate) {
+        return [gate](const std::filesystem::path& suitsDir, int style, QSize size) {
+            gate->WaitFor(style);
+            return LoadStyleTile(suitsDir, style, size);
+        };
+    }
+
+private:
+    void WaitFor(int style) {
+        std::unique_lock lock(m_lock);
+        m_changed.wait_until(lock, m_deadline, [&] { return !m_held.contains(style); });
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::set<int> m_held;
+    const std::chrono::steady_clock::time_point m_deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(20);
+};
+
+std::set<int> Range(int first, int last) {
+    std::set<int> styles;
+    for (int style = first; style <= last; ++style) {
+        styles.insert(style);
+    }
+    return styles;
 }
 
 int ColoursOf(const QImage& image) {
@@ -106,6 +174,38 @@ private:
         WithGallery([this] { QTest::keyClick(window.get(), Qt::Key_F4); }, use);
     }
 
+    // The galleries built from now on load through a gate that holds `held`.
+    Gate& LoadThroughGate(std::set<int> held) {
+        gate = std::make_shared<Gate>(std::move(held));
+        TFrmStyles::SetTileLoader(Gate::LoaderThrough(gate));
+        return *gate;
+    }
+
+    // Eight custom suits of 4096 x 4096 pixels at quality 100, whose decoding takes a while.
+    void WriteLargeSuits() {
+        // Gradients with a fine texture: dense data, as a photograph has.
+        QImage picture(4096, 4096, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const int grain = (x * 7 + y * 13) % 29;
+                row[x] = qRgb((x / 16 + grain) & 0xFF, (y / 16 + 2 * grain) & 0xFF,
+                              ((x + y) / 32 + 3 * grain) & 0xFF);
+            }
+        }
+        QVERIFY(picture.save(SuitPath(25), "JPEG", 100));
+        for (int style = 26; style <= 32; ++style) {
+            QVERIFY(QFile::copy(SuitPath(25), SuitPath(style)));
+        }
+    }
+
+    // The current gallery's tiles, once all have their pictures.
+    static void WaitForPictures(const TFrmStyles& gallery) {
+        QTRY_COMPARE(gallery.PendingTiles(), 0);
+    }
+
+    std::shared_ptr<Gate> gate;
+
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
@@ -114,7 +214,14 @@ private slots:
         UseOwnSuitsFolder();
     }
 
-    void cleanup() { TearDown(); }
+    void cleanup() {
+        TearDown();
+        TFrmStyles::SetTileLoader({});
+        if (gate) {
+            gate->ReleaseAll();
+            gate.reset();
+        }
+    }
 
     void opensOnlyWithAProfile_data() {
         QTest::addColumn<QString>("command");
@@ -175,6 +282,7 @@ private slots:
         QVERIFY(square.save(SuitPath(29), "JPEG", 100));
         Open(3);
         WithGallery([](TFrmStyles& gallery, QListView& list) {
+            WaitForPictures(gallery);
             QCOMPARE(gallery.objectName(), QStringLiteral("FrmStyles"));
             QCOMPARE(gallery.windowTitle(), QStringLiteral("Choose Driver Style"));
             QCOMPARE(list.viewMode(), QListView::IconMode);
@@ -335,7 +443,8 @@ private slots:
         Open(25);
         const qint64 shown = PreviewLabel()->pixmap().cacheKey();
         const qsizetype boxesBefore = modals->Boxes.size();
-        WithGallery([&](TFrmStyles&, QListView& list) {
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            WaitForPictures(gallery);
             const QAbstractItemModel& model = *list.model();
             QCOMPARE(model.rowCount(), 34);
             QCOMPARE(model.data(model.index(26, 0)).toString(), QStringLiteral("26"));
@@ -352,6 +461,169 @@ private slots:
         QCOMPARE(Style()->value(), 26);
         QCOMPARE(window->PlrData.DriverStyle, 26);
         QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
+    }
+
+    void closesAtOnceWhilePicturesLoad_data() {
+        QTest::addColumn<QString>("suits");
+        QTest::newRow("eight suits held") << "held";
+        QTest::newRow("every picture held") << "all held";
+        QTest::newRow("eight large suits") << "large";
+    }
+
+    // Eight slow suits, and Escape as soon as the gallery is up: it is up before their
+    // pictures, goes at once without waiting for them, and leaves the style as it was. What
+    // they bring later goes nowhere.
+    void closesAtOnceWhilePicturesLoad() {
+        QFETCH(QString, suits);
+        int held = 0;
+        if (suits == QLatin1String("large")) {
+            // The Windows build's Qt has no JPEG plugin, since the program decodes JPEG itself.
+            if (!QImageWriter::supportedImageFormats().contains("jpeg"))
+                QSKIP("this Qt has no JPEG writer to make the large custom suits");
+            WriteLargeSuits();
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            const std::set<int> styles =
+                suits == QLatin1String("held") ? Range(25, 32) : Range(0, kStyleCount - 1);
+            held = static_cast<int>(styles.size());
+            LoadThroughGate(styles);
+        }
+        Open(5);
+        const qint64 shown = PreviewLabel()->pixmap().cacheKey();
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            QVERIFY(gallery.isVisible());
+            QVERIFY(gallery.PendingTiles() >= held);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        QCOMPARE(Style()->value(), 5);
+        QCOMPARE(window->PlrData.DriverStyle, 5);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
+    }
+
+    // Each tile takes its picture when its own has been loaded, while the others wait for
+    // theirs; a tile can be picked before its picture is there.
+    void tilesFillInAsTheirPicturesArrive() {
+        Gate& held = LoadThroughGate(Range(0, kStyleCount - 1));
+        Open(5);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            const QAbstractItemModel& model = *list.model();
+            QCOMPARE(gallery.PendingTiles(), 34);
+            QCOMPARE(model.rowCount(), 34);
+            QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("0"));
+            QVERIFY(IsPending(TileOf(model, 0)));
+            // The first two are the first to be loaded, whatever the number of threads; the
+            // second one done first takes its picture first.
+            held.Release({1});
+            QTRY_COMPARE(gallery.PendingTiles(), 33);
+            QVERIFY(TileOf(model, 1) == HalfSize("DRIVER01"));
+            QVERIFY(IsPending(TileOf(model, 0)));
+            held.Release({0});
+            QTRY_COMPARE(gallery.PendingTiles(), 32);
+            QVERIFY(TileOf(model, 0) == HalfSize("DRIVER00"));
+            QVERIFY(IsPending(TileOf(model, 2)));
+            QVERIFY(IsPending(TileOf(model, 6)));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Return);
+        });
+        QCOMPARE(Style()->value(), 6);
+        QCOMPARE(window->PlrData.DriverStyle, 6);
+        QCOMPARE(Preview(), Embedded(DriverName(6)));
+    }
+
+    void picksNothingWithNothingSelected_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Enter after a click on empty space") << "click, Enter";
+        QTest::newRow("double click on empty space") << "double click";
+        QTest::newRow("OK") << "OK";
+    }
+
+    // A profile of a style the program does not know comes up with no tile selected and OK
+    // greyed: nothing the user does without selecting a tile picks one, and the gallery stays.
+    void picksNothingWithNothingSelected() {
+        QFETCH(QString, how);
+        Open(200);
+        QCOMPARE(Style()->value(), -1);
+        QSignalSpy changes(Style(), &TSpinEdit::valueChanged);
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            // Beside the last tile, in the last row's empty cells.
+            const QModelIndex last = list.model()->index(list.model()->rowCount() - 1, 0);
+            list.scrollTo(last);
+            const QPoint empty =
+                list.visualRect(last).center() + QPoint(list.gridSize().width(), 0);
+            QVERIFY(!list.indexAt(empty).isValid());
+            if (how == QLatin1String("double click")) {
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, empty);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, empty);
+            } else if (how == QLatin1String("OK")) {
+                QTest::mouseClick(gallery.findChild<QPushButton*>(QStringLiteral("BtnOK")),
+                                  Qt::LeftButton);
+            } else {
+                if (how.startsWith(QLatin1String("click"))) {
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, empty);
+                }
+                QTest::keyClick(&list, Qt::Key_Return);
+            }
+            QVERIFY(gallery.isVisible());
+            QVERIFY(gallery.SelectedStyle() == std::nullopt);
+            gallery.reject();
+        });
+        QCOMPARE(Style()->value(), -1);
+        QCOMPARE(window->PlrData.DriverStyle, -1);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void failureOnAWorkerThread_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("out of memory") << true << QString::fromUtf8(std::bad_alloc().what());
+        QTest::newRow("not a standard exception") << false << QString();
+    }
+
+    // Anything but a picture that cannot be loaded, thrown on a worker thread, reaches the
+    // window's thread: the tile shows as failed and says why, the first such failure comes up
+    // in the application's error box over the gallery, and the gallery goes on with the other
+    // tiles.
+    void failureOnAWorkerThread() {
+        QFETCH(bool, standard);
+        QFETCH(QString, message);
+        TFrmStyles::SetTileLoader(
+            [standard](const std::filesystem::path& suitsDir, int style, QSize size) {
+                if (style == 7 || style == 20) {
+                    if (standard)
+                        throw std::bad_alloc();
+                    throw 42;
+                }
+                return LoadStyleTile(suitsDir, style, size);
+            });
+        Open(5);
+        const qsizetype boxesBefore = modals->Boxes.size();
+        WithGallery([&](TFrmStyles& gallery, QListView& list) {
+            WaitForPictures(gallery);
+            QTRY_COMPARE(modals->Boxes.size(), boxesBefore + 1);
+            QVERIFY(gallery.isVisible());
+            const QAbstractItemModel& model = *list.model();
+            for (const int style : {7, 20}) {
+                QVERIFY(ColoursOf(TileOf(model, style)) <= 2);
+                QCOMPARE(model.data(model.index(style, 0), Qt::ToolTipRole).toString(), message);
+            }
+            QVERIFY(TileOf(model, 8) == HalfSize("DRIVER08"));
+            QTest::keyClick(&list, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Right);
+            QTest::keyClick(&list, Qt::Key_Return);
+        });
+        // A box for the second failure, had one been sent, would come up now.
+        QCoreApplication::processEvents();
+        const QList<ModalAnswers::Shown> boxes = modals->Boxes.mid(boxesBefore);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().ErrorBoxWithOk);
+        QCOMPARE(boxes.first().Title, QStringLiteral("Quellory"));
+        QCOMPARE(boxes.first().Text, message);
+        QCOMPARE(Style()->value(), 7);
+        QCOMPARE(Preview(), Embedded(DriverName(7)));
     }
 };
 
