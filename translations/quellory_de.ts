@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Outfit %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

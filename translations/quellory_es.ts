@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Aspecto %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Tyyli %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Tenue %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

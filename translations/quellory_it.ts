@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Aspetto %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

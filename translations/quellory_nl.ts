@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Stijl %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

@@ -476,6 +476,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Styl %1</translation>
+    </message>
 </context>
 <context>
     <name>TSpinEdit</name>

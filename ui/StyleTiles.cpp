@@ -8,6 +8,7 @@
 #include "ui/StyleTiles.h"
 
 #include "ui/PictureImage.h"
+#include "ui/TApplication.h"
 
 #include <QPromise>
 #include <QSemaphore>
@@ -120,7 +121,8 @@ StyleTile LoadStyleTile(const std::filesystem::path& suitsDir, int style, QSize 
                            ? std::move(picture)
                            : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } catch (const quellory::PictureError& error) {
-        tile.Error = QString::fromUtf8(error.what());
+        // Translating is safe on any thread.
+        tile.Error = TApplication::PictureMessage(error);
         tile.Reason = QString::fromUtf8(error.Reason);
     }
     return tile;

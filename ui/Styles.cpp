@@ -128,7 +128,7 @@ void TFrmStyles::FillStyles() {
         const QString number = QString::number(style);
         auto* item = new QStandardItem(pending, number);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setData(QStringLiteral("Style ") + number, Qt::AccessibleTextRole);
+        item->setData(tr("Style %1").arg(number), Qt::AccessibleTextRole);
         m_styles->appendRow(item);
     }
     m_pending.set();

@@ -12,6 +12,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -62,6 +63,13 @@ QMap<QString, QString> TextsOf(const QWidget* window) {
             add(widget, "title", menu->title());
         } else if (qobject_cast<const QToolBar*>(widget) != nullptr) {
             add(widget, "windowTitle", widget->windowTitle());
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            // What a screen reader says of each item, such as a gallery tile.
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model != nullptr && row < model->rowCount(); ++row) {
+                texts.insert(widget->objectName() + QStringLiteral(".item%1").arg(row),
+                             model->index(row, 0).data(Qt::AccessibleTextRole).toString());
+            }
         }
     }
     for (const QAction* action : window->findChildren<QAction*>()) {
