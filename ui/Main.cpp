@@ -25,6 +25,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -81,9 +82,16 @@ std::filesystem::path FileSystemPath(const QString& name) {
     return {name.toStdU16String()};
 }
 
-// The file name a dialog was confirmed with, in the platform's own notation.
+// The file name a dialog was confirmed with, in the platform's own notation. A profile's name
+// ends in ".ply", in any case: a name typed without it gets it, also one with a dot of its own
+// such as "J.Smith", whose "Smith" the dialogs would take for an extension.
 QString ChosenFile(const QFileDialog* dialog) {
-    return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+    const QString extension = QStringLiteral(".ply");
+    QString name = QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+    if (!name.endsWith(extension, Qt::CaseInsensitive)) {
+        name += extension;
+    }
+    return name;
 }
 
 QString PlayerNameOf(const QString& path) {
@@ -162,12 +170,16 @@ Qt::DropAction ProfileDropAction(Qt::DropActions offered) {
     return Qt::IgnoreAction;
 }
 
-// Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
-// name that does not exist when opening and replacing a file without asking when saving.
+// The dialogs accept a typed name that does not exist when opening, and replace a file without
+// asking when saving. Windows' own dialogs can be told both. On Linux the desktop's open
+// dialogs, GTK's and the portal's, refuse a name that does not exist: Qt's own dialogs are
+// shown there, for opening and saving alike.
 QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
                                QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, title);
+#ifndef Q_OS_WIN
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QCoreApplication::translate("TFrmMain", "LFS Player Profiles (*.ply)"));
@@ -466,6 +478,11 @@ void TFrmMain::ActFileOpenExecute() {
                 MakeProfileDialog(this, tr("Open Player Profile"), QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
+        // It starts where the player was: in the folder of the profile last opened or saved,
+        // and before any in the working folder.
+        OpenDialog->setDirectory(PlrData.FileName.isEmpty()
+                                     ? QDir::currentPath()
+                                     : QFileInfo(PlrData.FileName).absolutePath());
         if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
             ActFileOpenAccept(ChosenFile(OpenDialog));
         }
@@ -549,6 +566,8 @@ bool TFrmMain::ActFileSaveExecute() {
 }
 
 void TFrmMain::ActFileSaveBeforeExecute() {
+    // Windows' dialog takes only the name from a selected file's path: the folder is set apart.
+    SaveDialog->setDirectory(QFileInfo(PlrData.FileName).absolutePath());
     SaveDialog->selectFile(PlrData.FileName);
 }
 
