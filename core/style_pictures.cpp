@@ -8,6 +8,7 @@
 #include "core/native_file.h"
 #include "core/program_text.h"
 
+#include <random>
 #include <system_error>
 
 namespace quellory {
@@ -70,6 +71,29 @@ fs::path SuitsDirFor(const fs::path& executable) {
     // the executable's path came with slashes (Qt gives it so on Windows).
     fs::path suitsDir = program.parent_path() / "data" / "custom_suits" / "";
     return suitsDir.make_preferred();
+}
+
+bool PrepareSuitsDir(const fs::path& suitsDir, std::error_code& error) {
+    fs::create_directories(suitsDir, error);
+    if (error)
+        return false;
+    // A name no picture has, and another should a file of that name be there already.
+    std::random_device random;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const fs::path probe = suitsDir / (".quellory-" + std::to_string(random()) + ".tmp");
+        // Closed at once: Windows removes no file that is open.
+        const bool created =
+            detail::CreateExclusive(probe, fs::perms::owner_read | fs::perms::owner_write, error) !=
+            nullptr;
+        if (created) {
+            std::error_code ignored;
+            fs::remove(probe, ignored);
+            return true;
+        }
+        if (error != std::errc::file_exists)
+            return false;
+    }
+    return false;
 }
 
 bool HasCustomSuit(const fs::path& suitsDir, int style) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,11 @@ inline constexpr int kLastStyle = 33;
 // trailing separator. A relative `executable` is taken from the current working directory
 // once, here; the result does not depend on it later.
 std::filesystem::path SuitsDirFor(const std::filesystem::path& executable);
+
+// Makes the custom-suit folder when it is missing and tells whether this user can add pictures
+// to it; `error` says why not. The system is asked by adding an empty file and removing it
+// again, so that permission bits, access control lists and read-only drives all have their say.
+bool PrepareSuitsDir(const std::filesystem::path& suitsDir, std::error_code& error);
 
 // Whether a custom suit picture file exists for `style`; never for styles outside 25..32.
 bool HasCustomSuit(const std::filesystem::path& suitsDir, int style);

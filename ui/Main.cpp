@@ -7,6 +7,7 @@
 #include "core/style_pictures.h"
 #include "ui/About.h"
 #include "ui/AccessibleTexts.h"
+#include "ui/CustomSuitsFolder.h"
 #include "ui/PictureImage.h"
 #include "ui/Styles.h"
 #include "ui/TApplication.h"
@@ -25,8 +26,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,9 +84,16 @@ std::filesystem::path FileSystemPath(const QString& name) {
     return {name.toStdU16String()};
 }
 
-// The file name a dialog was confirmed with, in the platform's own notation.
+// The file name a dialog was confirmed with, in the platform's own notation. A profile's name
+// ends in ".ply", in any case: a name typed without it gets it, also one with a dot of its own
+// such as "J.Smith", whose "Smith" the dialogs would take for an extension.
 QString ChosenFile(const QFileDialog* dialog) {
-    return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+    const QString extension = QStringLiteral(".ply");
+    QString name = QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+    if (!name.endsWith(extension, Qt::CaseInsensitive)) {
+        name += extension;
+    }
+    return name;
 }
 
 QString PlayerNameOf(const QString& path) {
@@ -162,12 +172,16 @@ Qt::DropAction ProfileDropAction(Qt::DropActions offered) {
     return Qt::IgnoreAction;
 }
 
-// Qt's own dialog rather than the platform's: it behaves the same everywhere, accepting a typed
-// name that does not exist when opening and replacing a file without asking when saving.
+// The dialogs accept a typed name that does not exist when opening, and replace a file without
+// asking when saving. Windows' own dialogs can be told both. On Linux the desktop's open
+// dialogs, GTK's and the portal's, refuse a name that does not exist: Qt's own dialogs are
+// shown there, for opening and saving alike.
 QFileDialog* MakeProfileDialog(QWidget* parent, const QString& title,
                                QFileDialog::AcceptMode mode) {
     auto* dialog = new QFileDialog(parent, title);
+#ifndef Q_OS_WIN
     dialog->setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog->setAcceptMode(mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QCoreApplication::translate("TFrmMain", "LFS Player Profiles (*.ply)"));
@@ -226,6 +240,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     SetUpFileCommands();
     SetUpDrops();
     SetUpStyleGallery();
+    SetUpPictureMenu();
 
     VerInfo = TVersionInfo(QCoreApplication::applicationFilePath());
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -236,6 +251,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<U
     ShowLogo();
     // The form describes a maximum of 25; the program knows more styles.
     ui->SpinDriverStyle->setMaximum(quellory::kLastStyle);
+    // The picture, built first, leads the focus chain, so that Tab goes round from the plate to
+    // the picture and on to the player name; the window opens on the player name.
+    ui->EditPlayerName->setFocus();
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -250,6 +268,16 @@ void TFrmMain::ActEditChooseStyleExecute() {
                 TFrmStyles::Execute(AppData.SuitsDir, PlrData.DriverStyle, this)) {
             ui->SpinDriverStyle->setValue(*style);
         }
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error, this);
+    }
+}
+
+void TFrmMain::ActFileCustomSuitsExecute() {
+    try {
+        ShowHintMessage(tr("Custom suits: "),
+                        QString::fromStdU16String(AppData.SuitsDir.u16string()));
+        OpenCustomSuitsFolder(AppData.SuitsDir, this);
     } catch (const std::exception& error) {
         TApplication::ShowException(error, this);
     }
@@ -308,7 +336,10 @@ void TFrmMain::SetUpStatusBar() {
 void TFrmMain::ShowHintMessage(const QString& text, const QString& shortened) {
     const QFontMetrics metrics = SBarPanel0->fontMetrics();
     const int room = SBarPanel0->contentsRect().width() - metrics.horizontalAdvance(text);
-    SBarPanel0->setText(text + metrics.elidedText(shortened, Qt::ElideMiddle, room));
+    const QString shown = text + metrics.elidedText(shortened, Qt::ElideMiddle, room);
+    SBarPanel0->setText(shown);
+    SBarPanel0->setToolTip(shown.size() == text.size() + shortened.size() ? QString()
+                                                                          : text + shortened);
     m_hintHoldsMessage = true;
 }
 
@@ -319,10 +350,10 @@ void TFrmMain::ShowProfilePath(const QString& path) {
 }
 
 void TFrmMain::SetUpActions() {
-    const std::array actions{ui->ActFileOpen,        ui->ActFileSave,   ui->ActFileExit,
-                             ui->ActEditUndo,        ui->ActEditCut,    ui->ActEditCopy,
-                             ui->ActEditPaste,       ui->ActEditDelete, ui->ActEditSelectAll,
-                             ui->ActEditChooseStyle, ui->ActHelpAbout};
+    const std::array actions{ui->ActFileOpen,        ui->ActFileSave,        ui->ActFileExit,
+                             ui->ActEditUndo,        ui->ActEditCut,         ui->ActEditCopy,
+                             ui->ActEditPaste,       ui->ActEditDelete,      ui->ActEditSelectAll,
+                             ui->ActEditChooseStyle, ui->ActFileCustomSuits, ui->ActHelpAbout};
     for (QAction* action : actions) {
         if (const int index = action->property("imageIndex").toInt(); index >= 0) {
             action->setIcon(ActionIcon(index));
@@ -379,6 +410,8 @@ void TFrmMain::SetUpStyleGallery() {
     // can be used; the filter below follows the editor's enabled state.
     ui->SpinDriverStyle->installEventFilter(this);
     ui->ImgDriver->installEventFilter(this);
+    // Choose Style is in none of the menus; its shortcut F4 lives on the window itself.
+    addAction(ui->ActEditChooseStyle);
     connect(ui->ActEditChooseStyle, &QAction::triggered, this,
             &TFrmMain::ActEditChooseStyleExecute);
     connect(ui->ActEditChooseStyle, &QAction::enabledChanged, this, [this](bool enabled) {
@@ -388,6 +421,18 @@ void TFrmMain::SetUpStyleGallery() {
             ui->ImgDriver->unsetCursor();
         }
     });
+}
+
+void TFrmMain::SetUpPictureMenu() {
+    PMenuDriver = new QMenu(this);
+    PMenuDriver->setObjectName(QStringLiteral("PMenuDriver"));
+    PMenuDriver->addActions({ui->ActEditChooseStyle, ui->ActFileCustomSuits});
+    connect(ui->ActFileCustomSuits, &QAction::triggered, this,
+            &TFrmMain::ActFileCustomSuitsExecute);
+    // A right click, or the Menu key and Shift+F10 while the picture has the focus.
+    ui->ImgDriver->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->ImgDriver, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PMenuDriver->popup(ui->ImgDriver->mapToGlobal(pos)); });
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -417,6 +462,21 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
             ui->ActEditChooseStyle->trigger();
             return true;
         }
+    } else if (watched == ui->ImgDriver && event->type() == QEvent::KeyPress) {
+        // The picture in focus answers the keys of a button: Enter and Space act as a click.
+        // Windows and X11 turn the Menu key into a context menu event, and Windows Shift+F10
+        // too; X11 leaves Shift+F10 to the program.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space)) {
+            ui->ActEditChooseStyle->trigger();
+            return true;
+        }
+        if (key->modifiers() == Qt::ShiftModifier && key->key() == Qt::Key_F10) {
+            PMenuDriver->popup(ui->ImgDriver->mapToGlobal(ui->ImgDriver->rect().center()));
+            return true;
+        }
     }
     // A disabled item gives no hint, neither at the mouse nor in the status bar.
     if (const auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) {
@@ -437,6 +497,7 @@ bool TFrmMain::event(QEvent* event) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (!tip.isEmpty() || !m_hintHoldsMessage) {
             SBarPanel0->setText(tip);
+            SBarPanel0->setToolTip({});
             m_hintHoldsMessage = false;
         }
         return true;
@@ -466,6 +527,11 @@ void TFrmMain::ActFileOpenExecute() {
                 MakeProfileDialog(this, tr("Open Player Profile"), QFileDialog::AcceptOpen);
             OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
         }
+        // It starts where the player was: in the folder of the profile last opened or saved,
+        // and before any in the working folder.
+        OpenDialog->setDirectory(PlrData.FileName.isEmpty()
+                                     ? QDir::currentPath()
+                                     : QFileInfo(PlrData.FileName).absolutePath());
         if (ExecFileDialog(OpenDialog) == QDialog::Accepted) {
             ActFileOpenAccept(ChosenFile(OpenDialog));
         }
@@ -521,6 +587,7 @@ void TFrmMain::OpenProfile(const std::filesystem::path& path, const QString& sho
         // A message such as "Saved ..." spoke of the profile the window held before.
         if (m_hintHoldsMessage) {
             SBarPanel0->clear();
+            SBarPanel0->setToolTip({});
             m_hintHoldsMessage = false;
         }
 
@@ -549,6 +616,8 @@ bool TFrmMain::ActFileSaveExecute() {
 }
 
 void TFrmMain::ActFileSaveBeforeExecute() {
+    // Windows' dialog takes only the name from a selected file's path: the folder is set apart.
+    SaveDialog->setDirectory(QFileInfo(PlrData.FileName).absolutePath());
     SaveDialog->selectFile(PlrData.FileName);
 }
 

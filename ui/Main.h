@@ -82,9 +82,14 @@ private slots:
     void SpinDriverStylePropertiesChange();
     void EditNumberPlatePropertiesButtonClick(int buttonIndex);
 
-    // Edit, Choose Style (and a click on the picture): a new style gallery, shown modally; the
-    // style picked goes into the style editor, whose change handler takes it from there.
+    // Choose Style (F4, a click on the picture, its context menu): a new style gallery, shown
+    // modally; the style picked goes into the style editor, whose change handler takes it from
+    // there.
     void ActEditChooseStyleExecute();
+
+    // Custom Suits Folder (the picture's context menu): the custom suits folder in the file
+    // manager, made when missing; the hint panel shows where it is.
+    void ActFileCustomSuitsExecute();
 
     // Help, About: a new About box, shown modally and destroyed when it closes.
     void ActHelpAboutExecute();
@@ -115,12 +120,14 @@ private:
     // Status-bar panel 0: a message about what just happened, such as a save or a refused plate
     // character. It stays until the next hint replaces it or another profile opens; the end of a
     // hint does not clear it. Text after `text` is shortened in the middle when the panel is too
-    // narrow for it.
+    // narrow for it, and the panel's tooltip then holds the whole message.
     void ShowHintMessage(const QString& text, const QString& shortened = {});
     void SetUpActions();
     void SetUpEditorContextMenus();
     void SetUpFileCommands();
     void SetUpStyleGallery();
+    // The picture's context menu: the two commands about the pictures.
+    void SetUpPictureMenu();
     void SetUpDrops();
     // Handles a drag over the window or one of its fields; false leaves a drag that carries no
     // profile to the field, which takes dropped text.
@@ -142,6 +149,7 @@ private:
     QLabel* SBarPanel1;
     bool m_hintHoldsMessage = false;
     QMenu* PMenuEdit;
+    QMenu* PMenuDriver;
     std::unique_ptr<TEditActions> EditActions;
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <algorithm>
 #include <cstddef>
@@ -167,6 +168,7 @@ void TPictureLabel::paintEvent(QPaintEvent* event) {
     }
     if (!PaintsFitted()) {
         QLabel::paintEvent(event);
+        PaintFocusFrame();
         return;
     }
     const QRect area = PictureArea();
@@ -192,6 +194,18 @@ void TPictureLabel::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(area.left(), area.top() + y / ratio), rows);
         y += band.Rows;
     }
+    painter.end();
+    PaintFocusFrame();
+}
+
+void TPictureLabel::PaintFocusFrame() {
+    if (!hasFocus())
+        return;
+    // A frame only: the style's focus rectangle would tint the whole picture.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void TPictureLabel::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,8 @@
 // picture quickly: a picture as wide as the label is fitted from its rows, once per picture,
 // which is much cheaper than QLabel's smooth scaling and keeps the columns sharp (shrunk a
 // little, most rows are copied as they are and only the few in between are blended); and an
-// opaque picture that fills the label spares painting what lies behind it.
+// opaque picture that fills the label spares painting what lies behind it. A label that takes
+// the keyboard focus shows a focus frame over its picture while it has it.
 #pragma once
 
 #include <QImage>
@@ -39,6 +40,8 @@ private:
     bool PaintsFitted() const;
     bool CoversAll() const;
     void UpdateOpaque();
+    // The focus frame over the picture, while the label has the keyboard focus.
+    void PaintFocusFrame();
 
     // Settles m_bands and m_made for showing m_picture in `size` device pixels.
     void Fit(const QSize& size);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which picture shows a style, the embedded pictures, and custom suit files beside the program:
 // found from the executable's path, read anew on every load, and refused with the right
-// message when they cannot be opened.
+// message when they cannot be opened; their folder, made when missing.
 #include "core/embedded_resources.h"
 #include "core/jpeg_decoder.h"
 #include "core/style_pictures.h"
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 
 namespace quellory {
@@ -226,6 +227,46 @@ TEST(CustomSuit, FileThatCannotBeOpenedNamesTheFileAndTheReason) {
     EXPECT_TRUE(test::RunUnprivileged([&] {
         return ErrorOf([&] { LoadPicture(suits.path(), source); }) == message + "Permission denied";
     }));
+#endif
+}
+
+TEST(CustomSuitsFolder, IsMadeWhenMissingAndLeftAsItWas) {
+    TempDir install;
+    const fs::path suitsDir = install / "data" / "custom_suits" / "";
+    std::error_code error;
+    EXPECT_TRUE(PrepareSuitsDir(suitsDir, error)) << error.message();
+    EXPECT_TRUE(fs::is_directory(suitsDir));
+    // Asking whether a file can be added there leaves no file behind.
+    EXPECT_TRUE(fs::is_empty(suitsDir));
+
+    WriteBytes(suitsDir / "25.jpg", EmbeddedPicture("DRIVER0B"));
+    EXPECT_TRUE(PrepareSuitsDir(suitsDir, error)) << error.message();
+    EXPECT_EQ(std::distance(fs::directory_iterator(suitsDir), fs::directory_iterator()), 1);
+}
+
+TEST(CustomSuitsFolder, ThatCannotBeMadeOrAddedToSaysWhy) {
+    TempDir install;
+    WriteBytes(install / "data", {});
+    std::error_code error;
+    EXPECT_FALSE(PrepareSuitsDir(install / "data" / "custom_suits" / "", error));
+    EXPECT_TRUE(error);
+#ifndef _WIN32
+    // A folder of an installation for all users: others may look in, but not add.
+    const fs::path locked = install / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    for (const fs::path& suitsDir : {locked / "", locked / "custom_suits" / ""}) {
+        SCOPED_TRACE(suitsDir);
+        EXPECT_TRUE(test::RunUnprivileged([&] {
+            std::error_code childError;
+            return !PrepareSuitsDir(suitsDir, childError) &&
+                   childError == std::errc::permission_denied;
+        }));
+    }
+    EXPECT_TRUE(fs::is_empty(locked));
+    fs::permissions(locked, fs::perms::owner_all);
 #endif
 }
 

@@ -145,33 +145,30 @@ wait_until_gone() {
     done
 }
 
-# What follows a dialog's title: on Windows, Qt adds the program's name to the title of every
-# window but the main one.
-dialog_title_suffix=${dialog_title_suffix:-}
-
 # The Open dialog's title, in the language the program speaks.
 open_dialog_title=${open_dialog_title:-Open Player Profile}
 
 # Opens a profile by the keyboard, as a user would: Ctrl+O on the window given, the path typed
-# into the dialog's name field, Enter.
+# into the dialog's name field over any name the dialog proposes, Enter.
 open_profile() {
     xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers ctrl+o
-    dialog=$(wait_for_window "$open_dialog_title$dialog_title_suffix")
+    dialog=$(wait_for_window "$open_dialog_title")
     xdotool windowfocus --sync "$dialog"
+    xdotool key --clearmodifiers End shift+Home
     xdotool type --clearmodifiers --delay 10 "$2"
     xdotool key --clearmodifiers Return
-    wait_until_gone "$open_dialog_title$dialog_title_suffix"
+    wait_until_gone "$open_dialog_title"
 }
 
 # Saves over the loaded profile by the keyboard: Ctrl+S on the focused window; the dialog
 # proposes the loaded profile, and Enter saves over it.
 save_profile() {
     xdotool key --clearmodifiers ctrl+s
-    dialog=$(wait_for_window "Save Player Profile$dialog_title_suffix")
+    dialog=$(wait_for_window "Save Player Profile")
     xdotool windowfocus --sync "$dialog"
     xdotool key --clearmodifiers Return
-    wait_until_gone "Save Player Profile$dialog_title_suffix"
+    wait_until_gone "Save Player Profile"
 }
 
 # Closes the program with Alt+F4 on the window given and expects exit code 0 within 30 seconds.

@@ -136,19 +136,21 @@ private slots:
     }
 
     // Tab and Shift+Tab run through the editors in the order Player Name, Driver Style, Number
-    // Plate and round again, passing by the style editor while it is disabled.
+    // Plate, then to the picture, whose context menu the keyboard opens there, and round again,
+    // passing by the style editor while it is disabled.
     void tabRunsThroughTheEditorsInOrder_data() {
         QTest::addColumn<bool>("styleEnabled");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QStringList>("visits");
-        const QStringList all{"EditPlayerName", "SpinDriverStyle", "EditNumberPlate",
+        const QStringList all{"EditPlayerName", "SpinDriverStyle", "EditNumberPlate", "ImgDriver",
                               "EditPlayerName"};
         QTest::newRow("Tab") << true << true << all;
         QTest::newRow("Shift+Tab") << true << false
-                                   << QStringList{"EditPlayerName", "EditNumberPlate",
+                                   << QStringList{"EditPlayerName", "ImgDriver", "EditNumberPlate",
                                                   "SpinDriverStyle", "EditPlayerName"};
         QTest::newRow("Tab before a profile is open")
-            << false << true << QStringList{"EditPlayerName", "EditNumberPlate", "EditPlayerName"};
+            << false << true
+            << QStringList{"EditPlayerName", "EditNumberPlate", "ImgDriver", "EditPlayerName"};
     }
 
     void tabRunsThroughTheEditorsInOrder() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window as the user meets it: size and layout, the state at start, the actions with
-// their texts, icons and shortcuts, the order of the bars, the status bar, the context menu of
-// the editors, closing, and an exception from a handler.
+// their texts, icons and shortcuts, the order of the bars, the status bar, the context menus of
+// the editors and of the picture, closing, and an exception from a handler.
 #include "core/style_pictures.h"
 #include "embedded_pictures.h"
 #include "find_child.h"
@@ -316,6 +316,11 @@ private slots:
                                             << "Choose Style (F4)"
                                             << "Shows all driver styles to choose one"
                                             << "" << QKeySequence(Qt::Key_F4) << false;
+        QTest::newRow("ActFileCustomSuits") << "File"
+                                            << "Custom Suits &Folder..."
+                                            << "Custom Suits Folder"
+                                            << "Opens the folder of the custom suit pictures"
+                                            << "" << QKeySequence() << true;
         QTest::newRow("ActHelpAbout") << "Help"
                                       << "About..."
                                       << "About (F11)"
@@ -364,12 +369,14 @@ private slots:
                                  << "ActFileOpen ActFileSave | ActFileExit";
         QTest::newRow("MnuEdit") << "&Edit"
                                  << "ActEditUndo | ActEditCut ActEditCopy ActEditPaste "
-                                    "ActEditDelete | ActEditSelectAll | ActEditChooseStyle";
+                                    "ActEditDelete | ActEditSelectAll";
         QTest::newRow("MnuHelp") << "&Help"
                                  << "ActHelpAbout";
         QTest::newRow("PMenuEdit") << ""
                                    << "ActEditUndo | ActEditCut ActEditCopy ActEditPaste "
                                       "ActEditDelete | ActEditSelectAll";
+        QTest::newRow("PMenuDriver") << ""
+                                     << "ActEditChooseStyle ActFileCustomSuits";
     }
 
     void bars() {
@@ -574,6 +581,51 @@ private slots:
         QApplication::sendEvent(target, &event);
         FIND(menu, QMenu, window.get(), "PMenuEdit");
         QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    void pictureHasAContextMenu_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right click") << "right click";
+        // What Windows and X11 make of the Menu key, and Windows of Shift+F10.
+        QTest::newRow("context menu key") << "context menu key";
+        QTest::newRow("Shift+F10") << "Shift+F10";
+    }
+
+    void pictureHasAContextMenu() {
+        QFETCH(QString, how);
+        ShowAndActivate();
+        FIND(picture, QLabel, window.get(), "ImgDriver");
+        FIND(menu, QMenu, window.get(), "PMenuDriver");
+        // A menu takes the mouse only once it moved after the menu came up: start away from it.
+        QTest::mouseMove(window.get(), QPoint(1, 1));
+        const QPoint pos = picture->rect().center();
+        if (how == QLatin1String("right click")) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos, picture->mapToGlobal(pos));
+            QApplication::sendEvent(picture, &event);
+        } else {
+            // The keyboard reaches the picture by Tab from the plate.
+            FIND(plate, QLineEdit, window.get(), "EditNumberPlate");
+            plate->setFocus();
+            QTRY_VERIFY(plate->hasFocus());
+            QTest::keyClick(plate, Qt::Key_Tab);
+            QTRY_VERIFY(picture->hasFocus());
+            if (how == QLatin1String("Shift+F10")) {
+                QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, pos,
+                                        picture->mapToGlobal(pos));
+                QApplication::sendEvent(picture, &event);
+            }
+        }
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(QRect(picture->mapToGlobal(QPoint()), picture->size()).contains(menu->pos()));
+        // An item's status text reaches the hint panel, as a menu bar item's does.
+        FIND(folder, QAction, window.get(), "ActFileCustomSuits");
+        FIND(panel0, QLabel, window.get(), "SBarPanel0");
+        QTest::mouseMove(menu, menu->actionGeometry(folder).center());
+        QTRY_COMPARE(panel0->text(),
+                     QStringLiteral("Opens the folder of the custom suit pictures"));
         menu->close();
     }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
@@ -23,7 +24,8 @@ class ModalAnswers {
 public:
     struct Shown {
         QString Title;
-        QString Text; // a box's message, or the file name a file dialog came up with
+        QString Text;   // a box's message, or the file name a file dialog came up with
+        QString Folder; // the folder a file dialog came up in
         QString Informative;
         QMessageBox::Icon Icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons Buttons;
@@ -70,6 +72,7 @@ private:
         Shown shown;
         shown.Title = dialog->windowTitle();
         shown.Text = dialog->selectedFiles().value(0);
+        shown.Folder = dialog->directory().absolutePath();
         FileDialogs.append(shown);
         const QString name = FileNames.isEmpty() ? QString() : FileNames.takeFirst();
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

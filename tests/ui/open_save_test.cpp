@@ -236,6 +236,35 @@ private slots:
         }
     }
 
+    // The open dialog starts in the folder of the profile last opened or saved, so that a bare
+    // name finds a profile beside it; before any, in the working folder. A failed open leaves it.
+    void openDialogStartsWhereThePlayerWas() {
+        for (const char* folder : {"first", "second", "third"}) {
+            QVERIFY(QDir(dir->path()).mkdir(QString::fromLatin1(folder)));
+        }
+        WriteFile(PathOf("first/Racer.ply"), Profile(5, "ONE"));
+        WriteFile(PathOf("first/J.Smith.ply"), Profile(6, "TWO"));
+        const auto startedIn = [this] {
+            return QDir::toNativeSeparators(modals->FileDialogs.last().Folder);
+        };
+
+        Open(QString());
+        QCOMPARE(startedIn(), QDir::toNativeSeparators(QDir::currentPath()));
+        Open(PathOf("first/Racer.ply"));
+        // "J.Smith" typed alone: the profile of that name beside the one opened.
+        Open(QStringLiteral("J.Smith"));
+        QCOMPARE(startedIn(), PathOf("first"));
+        QCOMPARE(window->PlrData.FileName, PathOf("first/J.Smith.ply"));
+        QCOMPARE(PlayerName(), QStringLiteral("J.Smith"));
+        QCOMPARE(Plate()->text(), QStringLiteral("TWO"));
+
+        Save(PathOf("second/Copy.ply"));
+        Open(PathOf("third/Missing.ply"));
+        QCOMPARE(modals->Boxes.size(), 1);
+        Open(QString());
+        QCOMPARE(startedIn(), PathOf("second"));
+    }
+
     void saveWritesStyleAndPlate_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("targetName");
@@ -245,6 +274,10 @@ private slots:
                                                       << "New Driver";
         QTest::newRow("a new file named without extension") << "other/Plain"
                                                             << "Plain";
+        QTest::newRow("a name with a dot of its own") << "other/J.Smith"
+                                                      << "J.Smith";
+        QTest::newRow("the extension in capitals") << "other/Loud.PLY"
+                                                   << "Loud";
         QTest::newRow("another existing profile") << "Rival.ply"
                                                   << "Rival";
     }
@@ -271,9 +304,10 @@ private slots:
         TypePlate(QStringLiteral("NEW 21"));
         Save(PathOf(target));
 
-        // A name without extension gets the profiles' one.
-        const QString written =
-            target.endsWith(QStringLiteral(".ply")) ? PathOf(target) : PathOf(target + ".ply");
+        // A name without the profiles' extension, in any case, gets it.
+        const QString written = target.endsWith(QStringLiteral(".ply"), Qt::CaseInsensitive)
+                                    ? PathOf(target)
+                                    : PathOf(target + ".ply");
         QCOMPARE(QFile::exists(written), true);
         QCOMPARE(modals->Boxes.size(), 0);
         QCOMPARE(QDir::toNativeSeparators(modals->FileDialogs.last().Text), loaded);

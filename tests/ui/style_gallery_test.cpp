@@ -12,11 +12,13 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImageWriter>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -206,6 +208,24 @@ private:
 
     std::shared_ptr<Gate> gate;
 
+    // Right-clicks the picture and clicks Choose Style in its menu; the menu, which stays open
+    // where the item is disabled, is closed.
+    void ChooseFromPictureMenu() {
+        auto* menu = Find<QMenu>(window.get(), "PMenuDriver");
+        QVERIFY(menu != nullptr);
+        const QPoint pos = PreviewLabel()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, PreviewLabel()->mapToGlobal(pos));
+        QApplication::sendEvent(PreviewLabel(), &event);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ChooseStyle()).center());
+        if (menu->isVisible()) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        // The offscreen platform hands the activation back after a menu no more than after a
+        // modal window; since the window stayed the application's active one, ask its own.
+        window->activateWindow();
+    }
+
 private slots:
     void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Quellory")); }
 
@@ -226,8 +246,10 @@ private slots:
     void opensOnlyWithAProfile_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("F4") << "F4";
-        QTest::newRow("Edit menu") << "menu";
+        QTest::newRow("the command") << "command";
         QTest::newRow("click on the picture") << "click";
+        QTest::newRow("the picture's context menu") << "context menu";
+        QTest::newRow("Enter on the picture") << "Enter";
     }
 
     // Before the first open, as long as the style editor is disabled, no way leads to the
@@ -237,11 +259,16 @@ private slots:
         const std::function<void()> give = [&] {
             if (command == QLatin1String("F4")) {
                 QTest::keyClick(window.get(), Qt::Key_F4);
-            } else if (command == QLatin1String("menu")) {
+            } else if (command == QLatin1String("command")) {
                 ChooseStyle()->trigger();
-            } else {
+            } else if (command == QLatin1String("click")) {
                 QTest::mouseClick(PreviewLabel(), Qt::LeftButton, {},
                                   PreviewLabel()->rect().center());
+            } else if (command == QLatin1String("context menu")) {
+                ChooseFromPictureMenu();
+            } else {
+                PreviewLabel()->setFocus();
+                QTest::keyClick(PreviewLabel(), Qt::Key_Return);
             }
         };
         const auto opened = [&] {

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -211,8 +212,17 @@ private:
         QTest::keyClick(Style(), Qt::Key_Up);
         modals->BoxAnswers << QMessageBox::Cancel;
         Press(Qt::Key_O, {});
-        for (const ModalAnswers::Shown& box : std::as_const(modals->Boxes)) {
-            texts.insert(QStringLiteral("box ") + box.Title, box.Text);
+        // A custom suits folder that cannot be made: a file stands where its parent should be.
+        WriteFile(PathOf(QStringLiteral("data")), {});
+        window->AppData.SuitsDir =
+            std::filesystem::path(PathOf(QStringLiteral("data")).toStdU16String()) /
+            "custom_suits" / "";
+        Find<QAction>(window.get(), "ActFileCustomSuits")->trigger();
+        texts.insert(QStringLiteral("hint of the custom suits folder"), Panel0());
+        texts.insert(QStringLiteral("how to add custom suits"), modals->Boxes.last().Informative);
+        for (qsizetype i = 0; i < modals->Boxes.size(); ++i) {
+            const ModalAnswers::Shown& box = modals->Boxes[i];
+            texts.insert(QStringLiteral("box %1 ").arg(i) + box.Title, box.Text);
         }
         TearDown();
         return texts;

@@ -17,7 +17,8 @@ require_tools Xvfb xdotool python3
 german() { "$here/../../scripts/translation-of" de "$1"; }
 # On Windows, Qt adds the program's name to the title of a window that does not name it yet.
 about_title=$(german "About %1" | sed 's/%1/Quellory/')
-open_title="$(german "Open Player Profile") - Quellory"
+# The Open dialog is the system's, titled as the program asks.
+open_title=$(german "Open Player Profile")
 
 make_workdir wine-german
 "$wine_run" --shutdown

@@ -1,9 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # End-to-end edit round trip of the Windows program: quellory.exe under Wine in a real X
-# server (Xvfb), driven by the keyboard alone. It opens a profile (Ctrl+O, the Windows path
-# typed, Enter), steps the driver style, types a new plate, saves with Ctrl+S and Enter, and
-# checks that the file changed in byte 12 and bytes 308 to 315 only, to the values chosen.
+# server (Xvfb), driven by the keyboard alone through the system's own file dialogs, Wine's
+# here. A missing profile typed into the open dialog gets the program's error box. It opens a
+# profile (Ctrl+O, the Windows path typed, Enter), steps the driver style, types a new plate,
+# saves with Ctrl+S and Enter, and checks that the file changed in byte 12 and bytes 308 to 315
+# only, to the values chosen. Then it saves under a bare name with a dot and no extension, which
+# lands beside the profile with ".ply" added, and opens the first profile again by its bare
+# name, since the open dialog starts where the last profile was.
 # Usage: round_trip.sh <wine-run> <quellory.exe>
 set -eu
 # shellcheck source=tests/e2e/x11-session.sh
@@ -37,7 +41,15 @@ windows_path="Z:$(printf '%s' "$profile" | tr / '\\')"
 start_program . env -u QT_QPA_PLATFORM "$wine_run" "$program"
 window=$(wait_for_window Quellory)
 
-dialog_title_suffix=" - Quellory"
+# The system's dialogs carry the titles the program gives them; Qt's own would add " - Quellory"
+# on Windows, and the dialog helpers wait for the exact title. The open dialog takes a name that
+# does not exist, which the program's error box then refuses.
+open_profile "$window" "${windows_path%\\*}\\Missing"
+error_box=$(wait_for_window "Error - Quellory")
+xdotool windowfocus --sync "$error_box"
+xdotool key --clearmodifiers Return
+wait_until_gone "Error - Quellory"
+echo "a missing profile typed into the open dialog gets the error box"
 open_profile "$window" "$windows_path"
 echo "opened $windows_path"
 
@@ -66,6 +78,37 @@ for range in "0 12" "13 295" "316 384"; do
 done
 [ "$(wc -c <"$profile")" -eq 700 ] || fail "the saved profile changed its length"
 echo "only byte 12 and bytes 308 to 315 changed, to style 18 and plate E2E 42"
+
+# Save as "J.Smith", typed over the name the dialog proposes: a name with a dot of its own and
+# without the extension.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+s
+dialog=$(wait_for_window "Save Player Profile")
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers End shift+Home
+xdotool type --clearmodifiers --delay 10 "J.Smith"
+xdotool key --clearmodifiers Return
+wait_until_gone "Save Player Profile"
+copy="$workdir/My Profiles/J.Smith.ply"
+[ -f "$copy" ] || fail "J.Smith was not saved as J.Smith.ply beside the profile: $(ls "$workdir/My Profiles")"
+cmp -s "$copy" "$profile" || fail "J.Smith.ply is no copy of the saved profile"
+echo "saved as J.Smith.ply beside it"
+
+# "Racer One" alone opens the profile beside J.Smith.ply; a new plate saved then reaches that
+# file and leaves J.Smith.ply as it was. The focus comes back to the plate field, where it was
+# before the dialogs.
+cp "$copy" "$workdir/copy-before.ply"
+open_profile "$window" "Racer One"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --clearmodifiers --delay 10 "WINE 7"
+save_profile
+printf 'WINE 7\000\000' >"$workdir/plate"
+dd if="$profile" of="$workdir/saved-plate" bs=1 skip=308 count=8 2>/dev/null
+cmp -s "$workdir/plate" "$workdir/saved-plate" ||
+    fail "Racer One was not opened by its bare name: the plate of Racer One.ply is $(od -An -c "$workdir/saved-plate")"
+cmp -s "$copy" "$workdir/copy-before.ply" || fail "the save went to J.Smith.ply"
+echo "opened Racer One by its bare name in the folder of the last profile, and saved it"
 
 close_program "$window"
 echo "closed by Alt+F4 with exit code 0"
