@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Schließt die Galerie und behält das bisherige Outfit.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Ordner für eigene Anzüge</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Öffnet den Ordner mit den Bildern der eigenen Anzüge.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Kopieren Sie die Bilder mit Administratorrechten dorthin, oder installieren Sie Quellory nur für sich selbst (die erste Wahl des Installationsprogramms); dann gehört der Ordner Ihnen.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Kopieren Sie die Bilder mit Administratorrechten (sudo) dorthin, oder installieren Sie Quellory in Ihrem Benutzerordner (make install-user); dann gehört der Ordner Ihnen.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Sie können dem Ordner der eigenen Anzüge keine Bilder hinzufügen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Klicken, um ein Outfit zu wählen; Rechtsklick für den Ordner der eigenen Anzüge</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>Ordner für eigene &amp;Anzüge...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Ordner für eigene Anzüge</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Öffnet den Ordner mit den Bildern der eigenen Anzüge</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Eigene Anzüge: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Outfit %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Eigene Anzüge: %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Cierra la galería y conserva el aspecto que tenía.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Carpeta de trajes personalizados</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Abre la carpeta de las imágenes de trajes personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Copie allí las imágenes con derechos de administrador, o instale Quellory solo para usted (la primera opción del instalador), lo que le da una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Copie allí las imágenes con derechos de administrador (sudo), o instale Quellory en su carpeta personal (make install-user), lo que le da una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>No puede añadir imágenes a la carpeta de trajes personalizados:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Si no los guarda, los cambios se perderán.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Haga clic para elegir un aspecto; clic derecho para la carpeta de trajes personalizados</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Carpeta de trajes...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Carpeta de trajes personalizados</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Abre la carpeta de las imágenes de trajes personalizados</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Trajes personalizados: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Aspecto %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Trajes personalizados: %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Sulkee gallerian ja säilyttää aiemman tyylin.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Omien ajopukujen kansio</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Avaa omien ajopukujen kuvien kansion.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Kopioi kuvat sinne järjestelmänvalvojan oikeuksin tai asenna Quellory vain itsellesi (asennusohjelman ensimmäinen vaihtoehto), jolloin saat oman kansion.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Kopioi kuvat sinne järjestelmänvalvojan oikeuksin (sudo) tai asenna Quellory kotikansioosi (make install-user), jolloin saat oman kansion.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Et voi lisätä kuvia omien ajopukujen kansioon:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Muutokset menetetään, jos niitä ei tallenneta.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Valitse tyyli napsauttamalla; oikea napsautus avaa omien ajopukujen kansion</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>Omien ajopukujen &amp;kansio...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Omien ajopukujen kansio</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Avaa omien ajopukujen kuvien kansion</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Omat ajopuvut: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Tyyli %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Omat ajopuvut: %1</translation>
     </message>
 </context>
 <context>

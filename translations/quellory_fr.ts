@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Ferme la galerie et garde la tenue d&apos;avant.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Dossier des combinaisons personnalisées</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Ouvre le dossier des images de combinaisons personnalisées.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Copiez-y les images avec les droits d’administrateur, ou installez Quellory pour vous seul (le premier choix du programme d’installation), ce qui vous donne un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Copiez-y les images avec les droits d’administrateur (sudo), ou installez Quellory dans votre dossier personnel (make install-user), ce qui vous donne un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Vous ne pouvez pas ajouter d’images au dossier des combinaisons personnalisées :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Cliquez pour choisir une tenue ; clic droit pour le dossier des combinaisons personnalisées</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Dossier des combinaisons...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Dossier des combinaisons personnalisées</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Ouvre le dossier des images de combinaisons personnalisées</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Combinaisons personnalisées : </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Tenue %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Combinaisons personnalisées : %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Chiude la galleria e mantiene l&apos;aspetto precedente.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Cartella delle tute personalizzate</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Apre la cartella delle immagini delle tute personalizzate.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Copiare lì le immagini con i diritti di amministratore, oppure installare Quellory solo per sé (la prima scelta del programma di installazione), che dà una cartella propria.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Copiare lì le immagini con i diritti di amministratore (sudo), oppure installare Quellory nella propria cartella home (make install-user), che dà una cartella propria.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Impossibile aggiungere immagini alla cartella delle tute personalizzate:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Se non vengono salvate, le modifiche andranno perse.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Clic per scegliere un aspetto; clic destro per la cartella delle tute personalizzate</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Cartella delle tute...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Cartella delle tute personalizzate</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Apre la cartella delle immagini delle tute personalizzate</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Tute personalizzate: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Aspetto %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Tute personalizzate: %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Sluit de galerij en behoudt de stijl die u had.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Map met eigen pakken</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Opent de map met de afbeeldingen van eigen pakken.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Kopieer de afbeeldingen daarheen met beheerdersrechten, of installeer Quellory alleen voor uzelf (de eerste keuze van het installatieprogramma); dan is de map van u.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Kopieer de afbeeldingen daarheen met beheerdersrechten (sudo), of installeer Quellory in uw persoonlijke map (make install-user); dan is de map van u.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>U kunt geen afbeeldingen toevoegen aan de map met eigen pakken:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Uw wijzigingen gaan verloren als u ze niet opslaat.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Klik om een stijl te kiezen; rechtsklik voor de map met eigen pakken</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Map met eigen pakken...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Map met eigen pakken</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Opent de map met de afbeeldingen van eigen pakken</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Eigen pakken: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Stijl %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Eigen pakken: %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Zamyka galerię i zachowuje dotychczasowy styl.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Folder kombinezonów niestandardowych</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Otwiera folder z obrazami kombinezonów niestandardowych.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Skopiuj tam obrazy z uprawnieniami administratora albo zainstaluj Quellory tylko dla siebie (pierwszy wybór instalatora) – wtedy folder będzie Twój.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Skopiuj tam obrazy z uprawnieniami administratora (sudo) albo zainstaluj Quellory w folderze domowym (make install-user) – wtedy folder będzie Twój.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Nie możesz dodawać obrazów do folderu kombinezonów niestandardowych:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Jeśli nie zapiszesz zmian, zostaną one utracone.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Kliknij, aby wybrać styl; prawy przycisk – folder kombinezonów niestandardowych</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Folder kombinezonów...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Folder kombinezonów niestandardowych</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Otwiera folder z obrazami kombinezonów niestandardowych</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Kombinezony niestandardowe: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Styl %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Kombinezony niestandardowe: %1</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,31 @@
         <source>Closes the gallery and keeps the style you had.</source>
         <translation>Fecha a galeria e mantém o estilo que você tinha.</translation>
     </message>
+    <message>
+        <source>Custom suits folder</source>
+        <translation>Pasta de macacões personalizados</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures.</source>
+        <translation>Abre a pasta das imagens de macacões personalizados.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSuitsFolder</name>
+    <message>
+        <source>Copy the pictures there with administrator rights, or install Quellory for yourself alone (the installer&apos;s first choice), which gives you a folder of your own.</source>
+        <translation>Copie as imagens para lá com direitos de administrador, ou instale o Quellory só para você (a primeira opção do instalador), o que lhe dá uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>Copy the pictures there with administrator rights (sudo), or install Quellory under your home folder (make install-user), which gives you a folder of your own.</source>
+        <translation>Copie as imagens para lá com direitos de administrador (sudo), ou instale o Quellory na sua pasta pessoal (make install-user), o que lhe dá uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>You cannot add pictures to the custom suits folder:
+%1</source>
+        <translation>Você não pode adicionar imagens à pasta de macacões personalizados:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -461,6 +486,26 @@
         <source>Your changes are lost if you do not save them.</source>
         <translation>Suas alterações serão perdidas se você não salvá-las.</translation>
     </message>
+    <message>
+        <source>Click to choose a style; right-click for the custom suits folder</source>
+        <translation>Clique para escolher um estilo; clique com o botão direito para a pasta de macacões personalizados</translation>
+    </message>
+    <message>
+        <source>Custom Suits &amp;Folder...</source>
+        <translation>&amp;Pasta de macacões...</translation>
+    </message>
+    <message>
+        <source>Custom Suits Folder</source>
+        <translation>Pasta de macacões personalizados</translation>
+    </message>
+    <message>
+        <source>Opens the folder of the custom suit pictures</source>
+        <translation>Abre a pasta das imagens de macacões personalizados</translation>
+    </message>
+    <message>
+        <source>Custom suits: </source>
+        <translation>Macacões personalizados: </translation>
+    </message>
 </context>
 <context>
     <name>TFrmStyles</name>
@@ -479,6 +524,10 @@
     <message>
         <source>Style %1</source>
         <translation>Estilo %1</translation>
+    </message>
+    <message>
+        <source>Custom suits: %1</source>
+        <translation>Macacões personalizados: %1</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,9 @@ constexpr std::array kStylesWindow{
                        "AccessibleTexts",
                        "Every driver style with the picture it shows. The arrow keys move, Enter "
                        "picks the style and Escape keeps the one you had.")},
+    AccessibleText{
+        "LblCustomSuits", QT_TRANSLATE_NOOP("AccessibleTexts", "Custom suits folder"),
+        QT_TRANSLATE_NOOP("AccessibleTexts", "Opens the folder of the custom suit pictures.")},
     AccessibleText{"BtnOK", "", QT_TRANSLATE_NOOP("AccessibleTexts", "Picks the selected style.")},
     AccessibleText{
         "BtnCancel", "",

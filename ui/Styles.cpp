@@ -3,10 +3,12 @@
 #include "ui/Styles.h"
 
 #include "ui/AccessibleTexts.h"
+#include "ui/CustomSuitsFolder.h"
 #include "ui/TApplication.h"
 #include "ui_Styles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -81,6 +83,7 @@ TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidg
     m_ui->LstStyles->setModel(m_styles);
     FillStyles();
     LayOut();
+    ShowCustomSuitsFolder(suitsDir);
     SetAccessibleTexts(*this, StylesWindowAccessibleTexts());
     SelectStyle(current);
     UpdateButtons();
@@ -93,6 +96,22 @@ TFrmStyles::TFrmStyles(const std::filesystem::path& suitsDir, int current, QWidg
     connect(m_ui->BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_tiles, &QFutureWatcher<StyleTile>::resultReadyAt, this, &TFrmStyles::ShowTile);
     m_tiles.setFuture(StartLoadingStyleTiles(suitsDir, kTile * m_ratio, TileLoader()));
+}
+
+void TFrmStyles::ShowCustomSuitsFolder(const std::filesystem::path& suitsDir) {
+    // The folder's link runs the main window's command of the same name. A long path is
+    // shortened in the middle, to the room beside the buttons; its tooltip holds it whole.
+    const QString folder =
+        QDir::toNativeSeparators(QString::fromStdU16String(suitsDir.u16string()));
+    QLabel* label = m_ui->LblCustomSuits;
+    const int room = m_ui->LstStyles->width() * 2 / 3;
+    const QString shown = label->fontMetrics().elidedText(folder, Qt::ElideMiddle, room);
+    label->setText(
+        tr("Custom suits: %1")
+            .arg(QStringLiteral("<a href=\"folder\">%1</a>").arg(shown.toHtmlEscaped())));
+    label->setToolTip(folder);
+    connect(label, &QLabel::linkActivated, this,
+            [this, suitsDir] { OpenCustomSuitsFolder(suitsDir, this); });
 }
 
 TFrmStyles::~TFrmStyles() {

@@ -68,6 +68,8 @@ private:
     void ShowFailure(QStandardItem& item, const std::exception_ptr& failure);
     void SelectStyle(int style);
     void LayOut();
+    // The line that names the custom suits folder and opens it.
+    void ShowCustomSuitsFolder(const std::filesystem::path& suitsDir);
     void UpdateButtons();
 
     std::unique_ptr<Ui::TFrmStyles> m_ui;

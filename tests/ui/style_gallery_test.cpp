@@ -8,6 +8,7 @@
 #include "find_child.h"
 #include "modal_watcher.h"
 #include "ui/Styles.h"
+#include "url_catcher.h"
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
@@ -443,6 +444,27 @@ private slots:
         QCOMPARE(window->PlrData.DriverStyle, 5);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(PreviewLabel()->pixmap().cacheKey(), shown);
+    }
+
+    // The line below the tiles names the custom suits folder, and its link shows the folder in
+    // the file manager, made first when it is missing, as the main window's command does.
+    void linkShowsTheCustomSuitsFolder() {
+        Open(5);
+        const UrlCatcher fileManager({QStringLiteral("file")});
+        const QString folder = QDir::fromNativeSeparators(SuitsDir());
+        QVERIFY(QDir(folder).removeRecursively());
+        WithGallery([&](TFrmStyles& gallery, QListView&) {
+            auto* line = gallery.findChild<QLabel*>(QStringLiteral("LblCustomSuits"));
+            QVERIFY(line != nullptr);
+            QVERIFY2(line->text().contains(QStringLiteral("Custom suits: ")),
+                     qPrintable(line->text()));
+            QCOMPARE(QDir::fromNativeSeparators(line->toolTip()), folder + QLatin1Char('/'));
+            emit line->linkActivated(QStringLiteral("folder"));
+            gallery.reject();
+        });
+        QVERIFY(QDir(folder).exists());
+        QCOMPARE(fileManager.opened.size(), 1);
+        QCOMPARE(QDir(fileManager.opened.value(0).toLocalFile()), QDir(folder));
     }
 
     void brokenSuit_data() {

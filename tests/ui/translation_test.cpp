@@ -39,13 +39,17 @@ const QStringList kDataTexts{QStringLiteral("LblAppName"),    QStringLiteral("Lb
                              QStringLiteral("LblPlatform"),   QStringLiteral("LblProcType"),
                              QStringLiteral("LblCPU"),        QStringLiteral("FrmMain"),
                              QStringLiteral("LblDescription")};
+// Single texts of that kind beside words of the program's: the custom suits folder's path.
+const QStringList kDataTips{QStringLiteral("LblCustomSuits.toolTip")};
 
 // Every text of `window` a user can see or hear, by where it is shown.
 QMap<QString, QString> TextsOf(const QWidget* window) {
     QMap<QString, QString> texts;
     const auto add = [&texts](const QObject* object, const char* what, const QString& text) {
-        if (!text.isEmpty() && !kDataTexts.contains(object->objectName())) {
-            texts.insert(object->objectName() + QLatin1Char('.') + QLatin1String(what), text);
+        const QString where = object->objectName() + QLatin1Char('.') + QLatin1String(what);
+        if (!text.isEmpty() && !kDataTexts.contains(object->objectName()) &&
+            !kDataTips.contains(where)) {
+            texts.insert(where, text);
         }
     };
     add(window, "windowTitle", window->windowTitle());
@@ -145,8 +149,11 @@ QStringList TextsOfButtons(const QWidget* window) {
 QStringList AccessKeyFaultsOfMenus(const QMainWindow* window) {
     QStringList faults;
     QStringList titles;
-    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
-        titles << menu->title();
+    // The menus of the menu bar and the context menus alike.
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        if (menu->parent() == window->menuBar()) {
+            titles << menu->title();
+        }
         QStringList items;
         for (const QAction* action : menu->actions()) {
             items << action->text();
