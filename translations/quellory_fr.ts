@@ -145,7 +145,7 @@
     <message>
         <source>You cannot add pictures to the custom suits folder:
 %1</source>
-        <translation>Vous ne pouvez pas ajouter d’images au dossier des combinaisons personnalisées :
+        <translation>Vous ne pouvez pas ajouter d’images au dossier des combinaisons personnalisées&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Click to choose a style; right-click for the custom suits folder</source>
-        <translation>Cliquez pour choisir une tenue ; clic droit pour le dossier des combinaisons personnalisées</translation>
+        <translation>Cliquez pour choisir une tenue&#xa0;; clic droit pour le dossier des combinaisons personnalisées</translation>
     </message>
     <message>
         <source>Custom Suits &amp;Folder...</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Custom suits: </source>
-        <translation>Combinaisons personnalisées : </translation>
+        <translation>Combinaisons personnalisées&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Custom suits: %1</source>
-        <translation>Combinaisons personnalisées : %1</translation>
+        <translation>Combinaisons personnalisées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
