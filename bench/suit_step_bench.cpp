@@ -4,9 +4,9 @@
 // the real main window on the offscreen platform. Three yardsticks decode the same file: a bare
 // full-size libjpeg-turbo decode, the same at an eighth of the size (the least libjpeg can do
 // for the preview, the goal's yardstick), and Qt's QImageReader asked for the preview's size,
-// which is what a Qt program would do. Then the files a suit may not be: how long each takes to be refused, and for the two
-// largest, a file of 60 MB of tiny scans and one of 200 MB, the peak memory of the refusal
-// beyond what the program held before it.
+// which is what a Qt program would do. Then the files a suit may not be: how long each takes to be
+// refused, and for the two largest, a file of 60 MB of tiny scans and one of 200 MB, the peak
+// memory of the refusal beyond what the program held before it.
 //
 // The pictures are made here with libjpeg's encoder: smooth gradients with fine texture, so
 // that their data is as dense as a photograph's. Each step alternates between two suits of one
