@@ -22,6 +22,8 @@ public:
         switch (static_cast<FileError>(condition)) {
         case FileError::NotARegularFile:
             return QUELLORY_TRANSLATE_NOOP("FileError", "Not a regular file");
+        case FileError::DanglingLink:
+            return QUELLORY_TRANSLATE_NOOP("FileError", "A link to a file that does not exist");
         }
         return "Unknown file error";
     }

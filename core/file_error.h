@@ -10,6 +10,7 @@ namespace quellory {
 
 enum class FileError {
     NotARegularFile = 1, // a folder, a pipe or a device where a profile or picture belongs
+    DanglingLink,        // a new profile's name that is a link to a file that does not exist
 };
 
 const std::error_category& FileErrorCategory() noexcept;

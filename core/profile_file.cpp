@@ -181,8 +181,16 @@ bool WriteProfile(const fs::path& target, const fs::path& loadedPath, const Prof
                   std::error_code& error, ProfileRole& failedFile) {
     failedFile = ProfileRole::Target;
     const auto targetStatus = fs::status(target, error);
-    if (targetStatus.type() == fs::file_type::not_found)
+    if (targetStatus.type() == fs::file_type::not_found) {
+        // A link that leads nowhere is not a new name: the copy is never created through a
+        // link, which could put it anywhere.
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(target, ignored))) {
+            error = FileError::DanglingLink;
+            return false;
+        }
         return CreatePatchedCopy(target, loadedPath, fields, error, failedFile);
+    }
     if (error)
         return false;
     return PatchExisting(target, fields, error);

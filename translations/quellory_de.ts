@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Eine Verknüpfung auf eine Datei, die es nicht gibt</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

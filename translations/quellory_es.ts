@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Un enlace a un archivo que no existe</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Ei tavallinen tiedosto</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Linkki tiedostoon, jota ei ole</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Un lien vers un fichier qui n’existe pas</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

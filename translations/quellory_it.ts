@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Un collegamento a un file che non esiste</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

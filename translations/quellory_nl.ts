@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Een koppeling naar een bestand dat niet bestaat</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Dowiązanie do pliku, który nie istnieje</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

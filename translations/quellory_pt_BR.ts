@@ -155,6 +155,10 @@
         <source>Not a regular file</source>
         <translation>Não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>A link to a file that does not exist</source>
+        <translation>Um link para um arquivo que não existe</translation>
+    </message>
 </context>
 <context>
     <name>PictureError</name>

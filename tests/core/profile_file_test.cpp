@@ -197,6 +197,7 @@ void MakeFailureFixture(const TempDir& dir) {
     fs::create_directory(dir / "readonly");
     fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec |
                                           fs::perms::others_read | fs::perms::others_exec);
+    fs::create_symlink("missing.ply", dir / "dangling.ply");
 #endif
 }
 
@@ -277,6 +278,9 @@ const FailureCase kFailureCases[] = {
                 "Not a directory", Target},
     FailureCase{"LoadedProfileIsAPipe", "new.ply", "pipe.ply", "Not a regular file", LoadedProfile},
     FailureCase{"TargetIsAPipe", "pipe.ply", "loaded.ply", "Not a regular file", Target},
+    // Nothing is created where the link points.
+    FailureCase{"TargetIsALinkToNothing", "dangling.ply", "loaded.ply",
+                "A link to a file that does not exist", Target},
     FailureCase{"LoadedProfileUnreadable", "new.ply", "unreadable.ply", "Permission denied",
                 LoadedProfile, true},
     FailureCase{"TargetReadOnly", "readonly.ply", "loaded.ply", "Permission denied", Target, true},
