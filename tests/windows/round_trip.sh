@@ -37,6 +37,20 @@ cp "$profile" "$workdir/before.ply"
 # The same file as the Windows program sees it, through Wine's drive Z:.
 windows_path="Z:$(printf '%s' "$profile" | tr / '\\')"
 
+# The program writes a save once its dialog has gone: waits up to 30 seconds for bytes 308 to
+# 315 of the profile to be the plate given (printf's notation), else fails with the message.
+wait_for_plate() {
+    printf "$1" >"$workdir/plate"
+    deadline=$(($(now) + 30))
+    while :; do
+        dd if="$profile" of="$workdir/saved-plate" bs=1 skip=308 count=8 2>/dev/null
+        cmp -s "$workdir/plate" "$workdir/saved-plate" && return
+        [ "$(now)" -lt "$deadline" ] ||
+            fail "$2: the plate bytes are $(od -An -c "$workdir/saved-plate")"
+        sleep 0.1
+    done
+}
+
 # The X11 platform that start_program asks for does not exist on Windows.
 start_program . env -u QT_QPA_PLATFORM "$wine_run" "$program"
 window=$(wait_for_window Quellory)
@@ -60,15 +74,12 @@ xdotool key --clearmodifiers Tab Up Up Up Prior Tab ctrl+a
 xdotool type --clearmodifiers --delay 10 "E2E 42"
 
 save_profile
+wait_for_plate 'E2E 42\000\000' "bytes 308 to 315 are not E2E 42 and two zeros"
 echo "saved"
 
-# Byte 12 holds 18, bytes 308 to 315 "E2E 42" and two zeros.
+# Byte 12 holds 18.
 [ "$(od -An -tu1 -j 12 -N1 "$profile" | tr -d ' ')" = 18 ] ||
     fail "byte 12 is $(od -An -tu1 -j 12 -N1 "$profile"), not 18"
-printf 'E2E 42\000\000' >"$workdir/plate"
-dd if="$profile" of="$workdir/saved-plate" bs=1 skip=308 count=8 2>/dev/null
-cmp -s "$workdir/plate" "$workdir/saved-plate" ||
-    fail "bytes 308 to 315 are $(od -An -c "$workdir/saved-plate")"
 # Everything else is as it was.
 for range in "0 12" "13 295" "316 384"; do
     set -- $range
@@ -90,8 +101,13 @@ xdotool type --clearmodifiers --delay 10 "J.Smith"
 xdotool key --clearmodifiers Return
 wait_until_gone "Save Player Profile"
 copy="$workdir/My Profiles/J.Smith.ply"
-[ -f "$copy" ] || fail "J.Smith was not saved as J.Smith.ply beside the profile: $(ls "$workdir/My Profiles")"
-cmp -s "$copy" "$profile" || fail "J.Smith.ply is no copy of the saved profile"
+# The program writes the copy once the dialog has gone: wait for it, with a deadline.
+deadline=$(($(now) + 30))
+until [ -f "$copy" ] && cmp -s "$copy" "$profile"; do
+    [ "$(now)" -lt "$deadline" ] ||
+        fail "J.Smith was not saved as a copy J.Smith.ply beside the profile: $(ls "$workdir/My Profiles")"
+    sleep 0.1
+done
 echo "saved as J.Smith.ply beside it"
 
 # "Racer One" alone opens the profile beside J.Smith.ply; a new plate saved then reaches that
@@ -103,10 +119,7 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --clearmodifiers --delay 10 "WINE 7"
 save_profile
-printf 'WINE 7\000\000' >"$workdir/plate"
-dd if="$profile" of="$workdir/saved-plate" bs=1 skip=308 count=8 2>/dev/null
-cmp -s "$workdir/plate" "$workdir/saved-plate" ||
-    fail "Racer One was not opened by its bare name: the plate of Racer One.ply is $(od -An -c "$workdir/saved-plate")"
+wait_for_plate 'WINE 7\000\000' "Racer One was not opened by its bare name"
 cmp -s "$copy" "$workdir/copy-before.ply" || fail "the save went to J.Smith.ply"
 echo "opened Racer One by its bare name in the folder of the last profile, and saved it"
 
