@@ -159,17 +159,18 @@ std::optional<DraggedFile> DraggedProfile(const QMimeData* data) {
     return DraggedFile{std::move(path), QDir::toNativeSeparators(shownPath)};
 }
 
-// What a taken drop tells the program the file came from. By Qt's drag contract a source that
-// is told "move" deletes its file, and a dropped profile is only read: a copy, or a link where
-// the source offers no copy. A source that offers neither gets no drop.
-Qt::DropAction ProfileDropAction(Qt::DropActions offered) {
-    if (offered.testFlag(Qt::CopyAction)) {
-        return Qt::CopyAction;
+// Takes a drag or drop of a profile as a copy, or as a link where the source offers no copy,
+// and says whether it was taken. By Qt's drag contract a source that is told "move" deletes
+// its file, and a dropped profile is only read; a source that offers neither gets no drop.
+bool AcceptAsCopy(QDropEvent* event) {
+    const Qt::DropActions offered = event->possibleActions();
+    if (!offered.testFlag(Qt::CopyAction) && !offered.testFlag(Qt::LinkAction)) {
+        event->ignore();
+        return false;
     }
-    if (offered.testFlag(Qt::LinkAction)) {
-        return Qt::LinkAction;
-    }
-    return Qt::IgnoreAction;
+    event->setDropAction(offered.testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::LinkAction);
+    event->accept();
+    return true;
 }
 
 // The dialogs accept a typed name that does not exist when opening, and replace a file without
@@ -747,13 +748,7 @@ bool TFrmMain::TakeDrag(QDragMoveEvent* event) {
         return false;
     }
     // A profile is the window's alone, even when the drag offers no way to take it.
-    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-    } else {
-        event->setDropAction(action);
-        event->accept();
-    }
+    AcceptAsCopy(event);
     return true;
 }
 
@@ -762,13 +757,9 @@ bool TFrmMain::TakeDrop(QDropEvent* event) {
     if (!file) {
         return false;
     }
-    const Qt::DropAction action = ProfileDropAction(event->possibleActions());
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
+    if (!AcceptAsCopy(event)) {
         return true;
     }
-    event->setDropAction(action);
-    event->accept();
     // The question about unsaved changes and the error boxes are modal: show them once the
     // drag has ended, not while the program the file came from still waits for its answer.
     // Both catch their own failures.
