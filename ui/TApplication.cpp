@@ -3,6 +3,7 @@
 #include "ui/TApplication.h"
 
 #include "core/file_error.h"
+#include "core/program_text.h"
 #include "core/style_pictures.h"
 #include "ui/TOfficeStyle.h"
 
@@ -64,21 +65,9 @@ void TApplication::ShowProfileError(const QString& message, const QString& reaso
 }
 
 QString TApplication::PictureMessage(const quellory::PictureError& error) {
-    const QString text = translate("PictureError", error.Text.c_str());
-    // The arguments go in by their numbers, all at once: one that holds "%1" stays as it is.
-    QString message;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int number = text.at(i) == QLatin1Char('%') && i + 1 < text.size()
-                               ? text.at(i + 1).digitValue()
-                               : -1;
-        if (number < 1 || static_cast<std::size_t>(number) > error.Arguments.size()) {
-            message += text.at(i);
-            continue;
-        }
-        message += ProgramText(error.Arguments[static_cast<std::size_t>(number) - 1]);
-        ++i;
-    }
-    return message;
+    // The arguments go into the translated text as the core fills in its English one.
+    const QByteArray text = translate("PictureError", error.Text.c_str()).toUtf8();
+    return ProgramText(quellory::FormatText(text.toStdString(), error.Arguments));
 }
 
 void TApplication::ShowException(const std::exception& error, QWidget* parent) {
